@@ -1,0 +1,20 @@
+#include "mainwindow/Formularze.h"
+#include "platform/Application.h"
+
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    Application aplikacja(argc, argv);
+    Application::setApplicationName(QStringLiteral("Shelvio"));
+    Application::setApplicationVersion(QStringLiteral(SHELVIO_VERSION));
+    try {
+        QWidget *oknoGlowne = UtworzFormularze();
+        oknoGlowne->show();
+        Application::exec();
+    } catch (...) {
+        Application::showCurrentException();
+    }
+    ZniszczFormularze();
+    return 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+class TObiektyQZ;
+
+// One attribute value of a record.
+struct TDaneAtr {
+    int Id = 0;
+    QString Wartosc;
+};
+
+// One photo or document entry.
+struct TPlikM {
+    QString Nazwa;
+    QString Sciezka;     // file path or web address
+    QString NaWydruku;   // "1" = printed with reports
+
+    bool operator==(const TPlikM &) const = default;
+};
+
+// One book record: one value per attribute of the owner's schema, in schema order.
+//
+// The values are kept in one text with an end offset per value, which keeps a large catalogue small in
+// memory; the value of an attribute is found through the owner's fixed ID-to-position table.
+class TObiektQZ
+{
+public:
+    explicit TObiektQZ(TObiektyQZ *wlasciciel);
+    TObiektQZ(const TObiektQZ &) = delete;
+    TObiektQZ &operator=(const TObiektQZ &) = delete;
+
+    QList<TPlikM> Zdjecia;
+    QList<TPlikM> Dokumenty;
+    int Numer = -1;
+    int Widoczny = 1;
+    TObiektyQZ *Wlasciciel = nullptr;
+
+    // The stored text of an attribute; empty when the schema has no such attribute.
+    QString PobierzWartosc(int id) const;
+    // The same without a copy; valid until the record changes.
+    QStringView Wartosc(int id) const;
+    // Replaces the stored text; an unknown attribute is ignored.
+    void UstawWartosc(int id, const QString &tekst);
+
+    // Display text: money with two decimals, yes/no as "T" or "-", everything else as stored.
+    QString FormatujWartosc(int id) const;
+
+    // Stored money values in whole hundredths; 0 when empty or not a whole 32-bit number.
+    int PobierzCeneZakupu() const;
+    int PobierzCeneAktualna() const;
+
+    // A copy with a fresh number, the same entries and today's date of entry; the caller owns it.
+    std::unique_ptr<TObiektQZ> Klonuj() const;
+
+    void PrzygotujNowy() {}
+
+    // Values by position in schema order, as the data file walks them.
+    int LiczbaWartosci() const;
+    TDaneAtr PobierzDane(int pozycja) const;
+    QStringView WartoscNaPozycji(int pozycja) const;
+    void UstawWartoscNaPozycji(int pozycja, const QString &tekst);
+
+    // Drops the spare capacity left by a run of changes (the file reader calls it per record).
+    void Upakuj();
+
+private:
+    int poczatek(int pozycja) const { return pozycja == 0 ? 0 : int(m_konce[pozycja - 1]); }
+
+    QString m_teksty;
+    std::unique_ptr<quint32[]> m_konce;
+    int m_liczba = 0;
+};

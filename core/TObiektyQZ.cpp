@@ -1,0 +1,297 @@
+#include "core/TObiektyQZ.h"
+
+#include "core/Funkcjegeo.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+TObiektyQZ::TObiektyQZ()
+{
+    ZbudujSchemat();
+}
+
+TObiektyQZ::~TObiektyQZ()
+{
+    qDeleteAll(m_obiekty);
+}
+
+void TObiektyQZ::ZbudujIndeksAtrybutow()
+{
+    int najwyzszy = 0;
+    for (const TOpisAtr &a : Atrybuty)
+        najwyzszy = std::max(najwyzszy, a.Id);
+    m_pozycjeAtrybutow.assign(size_t(najwyzszy) + 1, -1);
+    for (int i = int(Atrybuty.size()) - 1; i >= 0; --i)
+        m_pozycjeAtrybutow[size_t(Atrybuty[size_t(i)].Id)] = i;
+}
+
+TOpisAtr *TObiektyQZ::ZnajdzAtrybut(int id)
+{
+    const int pozycja = PozycjaAtrybutu(id);
+    return pozycja < 0 ? nullptr : &Atrybuty[size_t(pozycja)];
+}
+
+const TOpisAtr *TObiektyQZ::ZnajdzAtrybut(int id) const
+{
+    const int pozycja = PozycjaAtrybutu(id);
+    return pozycja < 0 ? nullptr : &Atrybuty[size_t(pozycja)];
+}
+
+// ---- records ----
+
+int TObiektyQZ::LiczbaObiektow(bool tylkoWidoczne) const
+{
+    if (!tylkoWidoczne)
+        return int(m_obiekty.size());
+    return int(std::count_if(m_obiekty.cbegin(), m_obiekty.cend(),
+                             [](const TObiektQZ *o) { return o->Widoczny != 0; }));
+}
+
+TObiektQZ *TObiektyQZ::PobierzObiekt(int pozycja, bool tylkoWidoczne) const
+{
+    if (pozycja < 0)
+        return nullptr;
+    if (!tylkoWidoczne)
+        return pozycja < m_obiekty.size() ? m_obiekty[pozycja] : nullptr;
+    for (TObiektQZ *o : m_obiekty) {
+        if (o->Widoczny != 0 && pozycja-- == 0)
+            return o;
+    }
+    return nullptr;
+}
+
+QList<TObiektQZ *> TObiektyQZ::WidoczneObiekty() const
+{
+    QList<TObiektQZ *> widoczne;
+    widoczne.reserve(m_obiekty.size());
+    for (TObiektQZ *o : m_obiekty) {
+        if (o->Widoczny != 0)
+            widoczne.append(o);
+    }
+    return widoczne;
+}
+
+void TObiektyQZ::indeksujNumer(TObiektQZ *obiekt)
+{
+    auto it = m_poNumerze.find(obiekt->Numer);
+    if (it == m_poNumerze.end())
+        m_poNumerze.insert(obiekt->Numer, obiekt);
+    else if (it.value() != obiekt)
+        m_powtorzoneNumery.insert(obiekt->Numer);
+}
+
+void TObiektyQZ::przebudujIndeksNumerow() const
+{
+    m_poNumerze.clear();
+    m_powtorzoneNumery.clear();
+    for (TObiektQZ *o : m_obiekty) {
+        if (m_poNumerze.contains(o->Numer))
+            m_powtorzoneNumery.insert(o->Numer);
+        else
+            m_poNumerze.insert(o->Numer, o);
+    }
+}
+
+TObiektQZ *TObiektyQZ::szukajNumeruPoKolei(int numer) const
+{
+    for (TObiektQZ *o : m_obiekty) {
+        if (o->Numer == numer)
+            return o;
+    }
+    return nullptr;
+}
+
+TObiektQZ *TObiektyQZ::ZnajdzObiekt(int numer) const
+{
+    // Numbers met more than once (a hand-edited file) are looked up in list order.
+    if (m_powtorzoneNumery.contains(numer))
+        return szukajNumeruPoKolei(numer);
+    TObiektQZ *trafiony = m_poNumerze.value(numer);
+    if (trafiony && trafiony->Numer == numer)
+        return trafiony;
+    // A number changed after its record was added: look again and index anew.
+    trafiony = szukajNumeruPoKolei(numer);
+    if (trafiony || m_poNumerze.contains(numer))
+        przebudujIndeksNumerow();
+    return trafiony;
+}
+
+TObiektQZ *TObiektyQZ::DodajObiekt(std::unique_ptr<TObiektQZ> obiekt)
+{
+    TObiektQZ *dodany = obiekt.release();
+    dodany->Wlasciciel = this;
+    m_obiekty.append(dodany);
+    indeksujNumer(dodany);
+    return dodany;
+}
+
+void TObiektyQZ::UsunObiekt(TObiektQZ *obiekt)
+{
+    if (!obiekt)
+        return;
+    const qsizetype pozycja = m_obiekty.indexOf(obiekt);
+    if (pozycja < 0)
+        return;
+    m_obiekty.removeAt(pozycja);
+    auto it = m_poNumerze.find(obiekt->Numer);
+    if (it != m_poNumerze.end() && it.value() == obiekt)
+        m_poNumerze.erase(it);
+    delete obiekt;
+}
+
+void TObiektyQZ::WyczyscObiekty()
+{
+    qDeleteAll(m_obiekty);
+    m_obiekty.clear();
+    m_poNumerze.clear();
+    m_powtorzoneNumery.clear();
+}
+
+// ---- duplicate check and distinct values ----
+
+bool TObiektyQZ::SprawdzDuplikat(int numer, const QString &uid, const QString &tytul, const QString &autor,
+                                 bool &duplikatId, bool &duplikatAutorTytul) const
+{
+    duplikatId = false;
+    duplikatAutorTytul = false;
+    for (const TObiektQZ *o : m_obiekty) {
+        if (o->Numer == numer)
+            continue;
+        if (!uid.isEmpty() && o->FormatujWartosc(1) == uid) {
+            duplikatId = true;
+            return true;
+        }
+        const QString jegoAutor = o->FormatujWartosc(4);
+        const QString jegoTytul = o->FormatujWartosc(2);
+        if (!jegoAutor.isEmpty() && !jegoTytul.isEmpty() && jegoAutor == autor && jegoTytul == tytul) {
+            duplikatAutorTytul = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
+{
+    // Distinct exact texts first, in the order met; most values repeat across a catalogue.
+    QStringList rozne;
+    QSet<QString> widziane;
+    QStringList kawalki;
+    QString poprzedniaWartosc;
+    bool pierwsza = true;
+    for (const TObiektQZ *o : m_obiekty) {
+        const QString wartosc = o->FormatujWartosc(id);
+        if (!pierwsza && wartosc == poprzedniaWartosc)
+            continue;
+        pierwsza = false;
+        poprzedniaWartosc = wartosc;
+        RozdzielLinie(wartosc, QLatin1Char(';'), kawalki);
+        for (const QString &kawalek : std::as_const(kawalki)) {
+            QString tekst = ObetnijBiale(kawalek);
+            if (tekst.isEmpty())
+                continue;
+            if (tryb != 1)
+                tekst = tekst.left(1);
+            if (!widziane.contains(tekst)) {
+                widziane.insert(tekst);
+                rozne.append(tekst);
+            }
+        }
+    }
+
+    // Then sort by the locale's case-insensitive order; of texts equal in that order the first met stays.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    struct Wpis {
+        QCollatorSortKey klucz;
+        qsizetype kolejnosc;
+    };
+    std::vector<Wpis> wpisy;
+    wpisy.reserve(size_t(rozne.size()));
+    for (qsizetype i = 0; i < rozne.size(); ++i)
+        wpisy.push_back({collator.sortKey(rozne[i]), i});
+    std::stable_sort(wpisy.begin(), wpisy.end(),
+                     [](const Wpis &a, const Wpis &b) { return a.klucz.compare(b.klucz) < 0; });
+
+    cel.clear();
+    cel.reserve(qsizetype(wpisy.size()));
+    for (size_t i = 0; i < wpisy.size(); ++i) {
+        if (i > 0 && wpisy[i].klucz.compare(wpisy[i - 1].klucz) == 0)
+            continue;
+        cel.append(rozne[wpisy[i].kolejnosc]);
+    }
+}
+
+// ---- navigation ----
+
+int TObiektyQZ::ZnajdzWidocznyPrzed(const TObiektQZ *obiekt) const
+{
+    if (!obiekt)
+        return -1;
+    int zapamietany = -1;
+    for (const TObiektQZ *o : m_obiekty) {
+        if (o->Numer == obiekt->Numer)
+            return zapamietany;
+        if (o->Widoczny != 0)
+            zapamietany = o->Numer;
+    }
+    return -1;
+}
+
+int TObiektyQZ::ZnajdzNastepnyWidoczny(const TObiektQZ *obiekt) const
+{
+    if (!obiekt || LiczbaObiektow(true) <= 1)
+        return -1;
+    const qsizetype pozycja = m_obiekty.indexOf(const_cast<TObiektQZ *>(obiekt));
+    if (pozycja < 0)
+        return -1;
+    for (qsizetype i = pozycja + 1; i < m_obiekty.size(); ++i) {
+        if (m_obiekty[i]->Widoczny != 0)
+            return m_obiekty[i]->Numer;
+    }
+    return -1;
+}
+
+int TObiektyQZ::ZnajdzPoprzedniWidoczny(const TObiektQZ *obiekt) const
+{
+    if (!obiekt || LiczbaObiektow(true) <= 1)
+        return -1;
+    const qsizetype pozycja = m_obiekty.indexOf(const_cast<TObiektQZ *>(obiekt));
+    if (pozycja <= 0)
+        return -1;
+    for (qsizetype i = pozycja - 1; i >= 0; --i) {
+        if (m_obiekty[i]->Widoczny != 0)
+            return m_obiekty[i]->Numer;
+    }
+    return -1;
+}
+
+// ---- fill operations ----
+
+void TObiektyQZ::WypelnijListeAtrybutow(ListaPozycji &cel, bool wyczysc) const
+{
+    if (wyczysc)
+        cel.clear();
+    for (const TOpisAtr &a : Atrybuty)
+        cel.append({a.Etykieta, a.Id});
+}
+
+void TObiektyQZ::WypelnijPolaZapisu(ListaPozycji &cel, bool wyczysc) const
+{
+    if (wyczysc)
+        cel.clear();
+    for (const TOpisAtr &a : Atrybuty) {
+        if (a.Zapisywany != 0)
+            cel.append({a.Nazwa, a.Id});
+    }
+}
+
+void TObiektyQZ::WypelnijKolumnyDomyslne(ListaKolumn &cel, bool wyczysc) const
+{
+    if (wyczysc)
+        cel.clear();
+    cel.append({QStringLiteral("LP"), 40, -1, true});
+    for (const TOpisAtr &a : Atrybuty)
+        cel.append({a.Etykieta, a.Szerokosc, a.Id, true});
+}

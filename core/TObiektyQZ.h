@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/DGFiltr.h"
+#include "core/TObiektQZ.h"
+#include "core/TOpisAtr.h"
+#include "core/UstawieniaSortowania.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// One entry of a caption list: the text shown and the attribute ID attached to it.
+struct PozycjaListy {
+    QString Tekst;
+    int Id = 0;
+    bool operator==(const PozycjaListy &) const = default;
+};
+using ListaPozycji = QList<PozycjaListy>;
+
+// One row of a column list: caption, width in pixels, attribute ID (-1 = running number), shown flag.
+struct WierszKolumny {
+    QString Naglowek;
+    int Szerokosc = 0;
+    int Id = 0;
+    bool Widoczna = true;
+    bool operator==(const WierszKolumny &) const = default;
+};
+using ListaKolumn = QList<WierszKolumny>;
+
+// The catalogue: the records, the fixed schema, the sort and filter settings.
+class TObiektyQZ
+{
+public:
+    TObiektyQZ();
+    ~TObiektyQZ();
+    TObiektyQZ(const TObiektyQZ &) = delete;
+    TObiektyQZ &operator=(const TObiektyQZ &) = delete;
+
+    std::vector<TOpisAtr> Atrybuty;
+    std::vector<TOpisAtr> Sekcje;
+    std::vector<TOpisAtr> KolumnyListy;
+    std::vector<TOpisAtr> Grupowania;
+    unsigned char Zmieniona = 0;
+    UstawieniaSortowania Sortowanie;
+    DGFiltr Filtr;
+    int OstatniNumer = 0;
+    QString NazwaKolekcji;
+    QString NazwaProgramu;
+    QString KodProgramu;
+
+    // Records, in list order.
+    const QList<TObiektQZ *> &Obiekty() const { return m_obiekty; }
+    int LiczbaObiektow(bool tylkoWidoczne) const;
+    // The record at a position of all records or of the visible ones; none outside the range.
+    TObiektQZ *PobierzObiekt(int pozycja, bool tylkoWidoczne) const;
+    // The visible records in list order.
+    QList<TObiektQZ *> WidoczneObiekty() const;
+    // The first record in list order with that number, or none.
+    TObiektQZ *ZnajdzObiekt(int numer) const;
+
+    // Takes ownership and appends the record. Its Numer must be set before.
+    TObiektQZ *DodajObiekt(std::unique_ptr<TObiektQZ> obiekt);
+    // Removes the record from the list and destroys it.
+    void UsunObiekt(TObiektQZ *obiekt);
+    void WyczyscObiekty();
+
+    int NadajNumer() { return ++OstatniNumer; }
+    void UstawZmiane(bool zmieniona) { Zmieniona = zmieniona ? 1 : 0; }
+    bool CzyZmieniona() const { return Zmieniona != 0; }
+
+    // Schema.
+    int LiczbaAtrybutow() const { return int(Atrybuty.size()); }
+    TOpisAtr *PobierzAtrybut(int pozycja) { return &Atrybuty.at(size_t(pozycja)); }
+    const TOpisAtr *PobierzAtrybut(int pozycja) const { return &Atrybuty.at(size_t(pozycja)); }
+    TOpisAtr *ZnajdzAtrybut(int id);
+    const TOpisAtr *ZnajdzAtrybut(int id) const;
+    // Position of the attribute in the schema, or -1.
+    int PozycjaAtrybutu(int id) const
+    {
+        return id >= 0 && id < int(m_pozycjeAtrybutow.size()) ? m_pozycjeAtrybutow[size_t(id)] : -1;
+    }
+    int LiczbaSekcji() const { return int(Sekcje.size()); }
+    const TOpisAtr *PobierzSekcje(int pozycja) const { return &Sekcje.at(size_t(pozycja)); }
+    int LiczbaKolumn() const { return int(KolumnyListy.size()); }
+    const TOpisAtr *PobierzKolumne(int pozycja) const { return &KolumnyListy.at(size_t(pozycja)); }
+    int LiczbaGrupowan() const { return int(Grupowania.size()); }
+    const TOpisAtr *PobierzGrupowanie(int pozycja) const { return &Grupowania.at(size_t(pozycja)); }
+
+    // True when another record has the same own ID, or the same author and title.
+    bool SprawdzDuplikat(int numer, const QString &uid, const QString &tytul, const QString &autor,
+                         bool &duplikatId, bool &duplikatAutorTytul) const;
+    // The distinct display values of an attribute over all records, sorted; mode 1 whole values,
+    // any other mode their first letters.
+    void ZbierzWartosci(int id, QStringList &cel, int tryb) const;
+
+    int ZnajdzWidocznyPrzed(const TObiektQZ *obiekt) const;
+    int ZnajdzNastepnyWidoczny(const TObiektQZ *obiekt) const;
+    int ZnajdzPoprzedniWidoczny(const TObiektQZ *obiekt) const;
+
+    void WypelnijListeAtrybutow(ListaPozycji &cel, bool wyczysc) const;
+    void WypelnijPolaZapisu(ListaPozycji &cel, bool wyczysc) const;
+    void WypelnijKolumnyDomyslne(ListaKolumn &cel, bool wyczysc) const;
+
+private:
+    void ZbudujSchemat();
+    void ZbudujIndeksAtrybutow();
+    void indeksujNumer(TObiektQZ *obiekt);
+    void przebudujIndeksNumerow() const;
+    TObiektQZ *szukajNumeruPoKolei(int numer) const;
+
+    QList<TObiektQZ *> m_obiekty;
+    std::vector<int> m_pozycjeAtrybutow;
+    mutable QHash<int, TObiektQZ *> m_poNumerze;
+    mutable QSet<int> m_powtorzoneNumery;
+};

@@ -1,0 +1,20 @@
+#include "platform/Codec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace Cp1250 {
+
+QByteArray encode(const QString &text)
+{
+    QStringEncoder encoder("windows-1250");
+    return encoder.encode(text);
+}
+
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder("windows-1250");
+    return decoder.decode(bytes);
+}
+
+}
