@@ -17,4 +17,10 @@ public:
 
     void UstawSciezke(const QString &sciezka) { SciezkaPliku = sciezka; }
     bool CzyZmieniona() const { return Kolekcja->CzyZmieniona(); }
+
+    // Loads SciezkaPliku into the catalogue through the data module; true on success.
+    bool WczytajPlik();
+    // Writes the catalogue to SciezkaPliku; clears the modified flag only when the file was written.
+    // On failure gives false and, when asked, the reason to show.
+    bool ZapiszPlik(QString *powod = nullptr);
 };

@@ -102,6 +102,14 @@ public:
     int ZnajdzNastepnyWidoczny(const TObiektQZ *obiekt) const;
     int ZnajdzPoprzedniWidoczny(const TObiektQZ *obiekt) const;
 
+    // Filtering, searching and sorting.
+    void Sortuj();
+    void SzukajWedlugMaski(int id, const QString &maska, bool reset, bool wieleWartosci);
+    void ZastosujFiltr();
+    void ZastosujSzybkiFiltr(int kod);
+    void ZapiszSortowanie();
+    void WczytajSortowanie();
+
     void WypelnijListeAtrybutow(ListaPozycji &cel, bool wyczysc) const;
     void WypelnijPolaZapisu(ListaPozycji &cel, bool wyczysc) const;
     void WypelnijKolumnyDomyslne(ListaKolumn &cel, bool wyczysc) const;
