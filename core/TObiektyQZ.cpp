@@ -155,15 +155,28 @@ bool TObiektyQZ::SprawdzDuplikat(int numer, const QString &uid, const QString &t
 {
     duplikatId = false;
     duplikatAutorTytul = false;
+    // The display text of a text attribute is its stored text: compare it in place, without a copy.
+    const auto pokazywanaJakZapisana = [this](int id) {
+        const TOpisAtr *a = ZnajdzAtrybut(id);
+        return !a || (a->Rodzaj != RodzajAtrybutu::Kwota && a->Rodzaj != RodzajAtrybutu::Logiczny);
+    };
+    const bool wprost = pokazywanaJakZapisana(1) && pokazywanaJakZapisana(2) && pokazywanaJakZapisana(4);
+    const auto wartosc = [wprost](const TObiektQZ *o, int id, QString &bufor) -> QStringView {
+        if (wprost)
+            return o->Wartosc(id);
+        bufor = o->FormatujWartosc(id);
+        return bufor;
+    };
+    QString buforId, buforAutora, buforTytulu;
     for (const TObiektQZ *o : m_obiekty) {
         if (o->Numer == numer)
             continue;
-        if (!uid.isEmpty() && o->FormatujWartosc(1) == uid) {
+        if (!uid.isEmpty() && wartosc(o, 1, buforId) == uid) {
             duplikatId = true;
             return true;
         }
-        const QString jegoAutor = o->FormatujWartosc(4);
-        const QString jegoTytul = o->FormatujWartosc(2);
+        const QStringView jegoAutor = wartosc(o, 4, buforAutora);
+        const QStringView jegoTytul = wartosc(o, 2, buforTytulu);
         if (!jegoAutor.isEmpty() && !jegoTytul.isEmpty() && jegoAutor == autor && jegoTytul == tytul) {
             duplikatAutorTytul = true;
             return true;

@@ -1,0 +1,51 @@
+#include "bench/BenchData.h"
+
+#include "bench/CatalogueGenerator.h"
+#include "core/DGBaza.h"
+
+#include <QDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString &dataFolder()
+{
+    static QString folder = QDir::current().absoluteFilePath(QStringLiteral("bench-data"));
+    return folder;
+}
+
+}
+
+void BenchData::setFolder(const QString &folder)
+{
+    dataFolder() = QDir(folder).absolutePath();
+}
+
+QString BenchData::folder()
+{
+    QDir().mkpath(dataFolder());
+    return dataFolder();
+}
+
+QString BenchData::plainFile(int books)
+{
+    return folder() + QStringLiteral("/ksiazki_%1.sv").arg(books);
+}
+
+QString BenchData::protectedFile(int books)
+{
+    return folder() + QStringLiteral("/ksiazki_%1_haslo.sv").arg(books);
+}
+
+DGBaza &BenchData::generated(int books)
+{
+    static std::map<int, std::unique_ptr<DGBaza>> catalogues;
+    std::unique_ptr<DGBaza> &baza = catalogues[books];
+    if (!baza) {
+        baza = std::make_unique<DGBaza>();
+        CatalogueGenerator::generate(*baza->Kolekcja, books);
+    }
+    return *baza;
+}

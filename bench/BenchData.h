@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class DGBaza;
+
+// The catalogues and data files that the benchmarks work on.
+namespace BenchData {
+
+inline constexpr std::array<int, 3> Sizes = {1000, 10000, 100000};
+
+// The password of the protected benchmark files: test data only, never a password of the program.
+inline constexpr char Password[] = "Ksiegozbior-bench-2024";
+
+// The folder that holds the data files; created when missing.
+void setFolder(const QString &folder);
+QString folder();
+
+QString plainFile(int books);
+QString protectedFile(int books);
+
+// A catalogue of that many generated books, built on first use and kept for the whole run.
+DGBaza &generated(int books);
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "bench/BenchData.h"
+#include "core/DGBaza.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+// Each registers its benchmarks at every size of BenchData::Sizes; the table lists them in the order
+// registered.
+void registerStorageBenchmarks();
+void registerCoreBenchmarks();
+void registerFilterSortBenchmarks();
+
+// One benchmark at every catalogue size, timed by the wall clock in milliseconds.
+inline void registerAtEverySize(const std::string &name, const std::function<void(benchmark::State &)> &body)
+{
+    benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name.c_str(), body);
+    for (int books : BenchData::Sizes)
+        b->Arg(books);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// The generated catalogue of the benchmark's size.
+inline TObiektyQZ &catalogueFor(const benchmark::State &state)
+{
+    return *BenchData::generated(int(state.range(0))).Kolekcja;
+}
