@@ -41,6 +41,10 @@ const char *const koncowkiTytulow[] = {
     "gęsi i łabędzi", "po polsku", "mistrza Twardowskiego", "w sieci", "bez mapy", "nocnych ptaków",
     "w stu przepisach",
 };
+const char *const tytulyOryginalne[] = {
+    "The Silent Garden", "Shadows of the North", "Der lange Weg", "La maison du lac", "Winter Letters",
+    "Die Stadt am Fluss", "The Last Harbour", "Le jardin des ombres", "Night Train", "Das dunkle Haus",
+};
 const char *const podtytuly[] = {
     "powieść", "opowiadania", "wiersze z lat 1960-1990", "przewodnik praktyczny", "szkice historyczne",
     "reportaż", "wybór esejów", "kronika rodzinna", "dziennik podróży", "wydanie poprawione",
@@ -144,7 +148,12 @@ QString cyfry(Los &los, int ile)
 
 QString osoba(Los &los)
 {
-    return los.wybierz(nazwiska) + QLatin1Char(' ') + los.wybierz(imiona);
+    QString nazwisko = los.wybierz(nazwiska);
+    const QString imie = los.wybierz(imiona);
+    // Women's surnames in -ski, -cki, -dzki end in -a.
+    if (imie.endsWith(QLatin1Char('a')) && nazwisko.endsWith(QStringLiteral("ki")))
+        nazwisko.back() = QLatin1Char('a');
+    return nazwisko + QLatin1Char(' ') + imie;
 }
 
 // One to three people joined by "; ".
@@ -209,7 +218,7 @@ void wypelnijKsiazke(TObiektQZ &k, Los &los)
         k.UstawWartosc(15, QStringLiteral("polski"));
         k.UstawWartosc(100, jezyk);
         k.UstawWartosc(21, osoba(los));
-        k.UstawWartosc(3, QStringLiteral("The ") + los.wybierz(poczatkiTytulow));
+        k.UstawWartosc(3, los.wybierz(tytulyOryginalne));
     } else {
         k.UstawWartosc(15, los.procent(95) ? QStringLiteral("polski") : los.wybierz(jezykiObce));
     }
