@@ -2,8 +2,10 @@
 
 #include "bench/CatalogueGenerator.h"
 #include "core/DGBaza.h"
+#include "storage/DMModule.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <map>
 #include <memory>
@@ -48,4 +50,34 @@ DGBaza &BenchData::generated(int books)
         CatalogueGenerator::generate(*baza->Kolekcja, books);
     }
     return *baza;
+}
+
+void BenchData::installDataModule()
+{
+    static TDM dataModule;
+    dataModule.ZapytajOHaslo = [](QString &haslo) {
+        haslo = QString::fromLatin1(Password);
+        return true;
+    };
+    DM = &dataModule;
+}
+
+bool BenchData::writeMissingFiles(QString *error)
+{
+    for (int books : Sizes) {
+        for (bool chroniony : {false, true}) {
+            const QString path = chroniony ? protectedFile(books) : plainFile(books);
+            if (QFile::exists(path))
+                continue;
+            TDM writer;
+            writer.Haslo = chroniony ? QString::fromLatin1(Password) : QString();
+            QString reason;
+            if (!writer.ZapiszBaze(path, generated(books).Kolekcja.get(), &reason)) {
+                if (error)
+                    *error = path + QStringLiteral(": ") + reason;
+                return false;
+            }
+        }
+    }
+    return true;
 }

@@ -24,4 +24,10 @@ QString protectedFile(int books);
 // A catalogue of that many generated books, built on first use and kept for the whole run.
 DGBaza &generated(int books);
 
+// Writes the plain and the protected file of every size that is missing; false with the reason on failure.
+bool writeMissingFiles(QString *error);
+
+// Installs the program's data module, answering the password prompt with Password.
+void installDataModule();
+
 }

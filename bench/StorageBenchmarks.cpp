@@ -1,9 +1,68 @@
-// Benchmarks of the data file: open, save, and the bare XML parse as the yardstick for opening.
-#include "bench/BenchData.h"
+// Benchmarks of the data file: open and save end to end, and the bare XML parse as the yardstick for opening.
 #include "bench/Benchmarks.h"
+#include "storage/DMModule.h"
 
-#include <benchmark/benchmark.h>
+#include <QFile>
+
+#include <pugixml.hpp>
+
+namespace {
+
+// DGBaza::WczytajPlik into an empty catalogue, as at start-up.
+void open(benchmark::State &state, bool chroniony)
+{
+    const int books = int(state.range(0));
+    DGBaza baza;
+    baza.SciezkaPliku = chroniony ? BenchData::protectedFile(books) : BenchData::plainFile(books);
+    for (auto _ : state) {
+        state.PauseTiming();
+        baza.Kolekcja->WyczyscObiekty();
+        state.ResumeTiming();
+        if (!baza.WczytajPlik()) {
+            state.SkipWithError("the file did not open");
+            break;
+        }
+    }
+    if (baza.Kolekcja->LiczbaObiektow(false) != books)
+        state.SkipWithError("wrong number of books");
+}
+
+// Reading the file and parsing it with the reader's options, nothing more.
+void bareParse(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(BenchData::plainFile(int(state.range(0))));
+    for (auto _ : state) {
+        pugi::xml_document dokument;
+        if (!dokument.load_file(path.constData(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi)) {
+            state.SkipWithError("the file did not parse");
+            break;
+        }
+    }
+}
+
+// DGBaza::ZapiszPlik of the generated catalogue.
+void save(benchmark::State &state, bool chroniony)
+{
+    DGBaza &baza = BenchData::generated(int(state.range(0)));
+    baza.SciezkaPliku = BenchData::folder() + QStringLiteral("/zapis.sv");
+    DM->Haslo = chroniony ? QString::fromLatin1(BenchData::Password) : QString();
+    for (auto _ : state) {
+        if (!baza.ZapiszPlik()) {
+            state.SkipWithError("the file was not written");
+            break;
+        }
+    }
+    DM->Haslo.clear();
+    QFile::remove(baza.SciezkaPliku);
+}
+
+}
 
 void registerStorageBenchmarks()
 {
+    registerAtEverySize("open plain", [](benchmark::State &state) { open(state, false); });
+    registerAtEverySize("open protected", [](benchmark::State &state) { open(state, true); });
+    registerAtEverySize("bare pugixml parse", bareParse);
+    registerAtEverySize("save plain", [](benchmark::State &state) { save(state, false); });
+    registerAtEverySize("save protected", [](benchmark::State &state) { save(state, true); });
 }

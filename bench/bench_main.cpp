@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +37,13 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
+
+    BenchData::installDataModule();
+    QString error;
+    if (!BenchData::writeMissingFiles(&error)) {
+        std::fprintf(stderr, "cannot write the data files: %s\n", qPrintable(error));
+        return 1;
+    }
 
     registerStorageBenchmarks();
     registerFilterSortBenchmarks();

@@ -376,18 +376,23 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
         return false;
     CzytnikObiektu czytnik(*kolekcja);
     postep.ustaw(0, liczba);
+    pugi::xml_node rodzic = obiekty;
     pugi::xml_node dziecko = obiekty.first_child();
-    for (int i = 0; i < liczba; ++i, dziecko = dziecko.next_sibling()) {
+    for (int i = 0; i < liczba; ++i) {
         if (!dziecko)
             return false;
         if ((i + 1) % krokPostepu == 0 || i + 1 == liczba)
             postep.ustaw(i + 1, liczba);
-        if (dziecko.type() != pugi::node_element || std::strcmp(dziecko.name(), "Obiekt") != 0)
-            continue;
-        std::unique_ptr<TObiektQZ> obiekt = czytnik.czytaj(dziecko, kolekcja);
-        if (!obiekt)
-            return false;
-        kolekcja->DodajObiekt(std::move(obiekt));
+        if (dziecko.type() == pugi::node_element && std::strcmp(dziecko.name(), "Obiekt") == 0) {
+            std::unique_ptr<TObiektQZ> obiekt = czytnik.czytaj(dziecko, kolekcja);
+            if (!obiekt)
+                return false;
+            kolekcja->DodajObiekt(std::move(obiekt));
+        }
+        // A child once read is dropped from the document, whose memory then serves the next records.
+        const pugi::xml_node nastepny = dziecko.next_sibling();
+        rodzic.remove_child(dziecko);
+        dziecko = nastepny;
     }
     return true;
 }
