@@ -41,13 +41,15 @@ QString BenchData::protectedFile(int books)
     return folder() + QStringLiteral("/ksiazki_%1_haslo.sv").arg(books);
 }
 
-DGBaza &BenchData::generated(int books)
+DGBaza &BenchData::opened(int books)
 {
     static std::map<int, std::unique_ptr<DGBaza>> catalogues;
     std::unique_ptr<DGBaza> &baza = catalogues[books];
     if (!baza) {
         baza = std::make_unique<DGBaza>();
-        CatalogueGenerator::generate(*baza->Kolekcja, books);
+        baza->SciezkaPliku = plainFile(books);
+        if (!baza->WczytajPlik() || baza->Kolekcja->LiczbaObiektow(false) != books)
+            qFatal("cannot open %s", qPrintable(baza->SciezkaPliku));
     }
     return *baza;
 }
@@ -65,14 +67,19 @@ void BenchData::installDataModule()
 bool BenchData::writeMissingFiles(QString *error)
 {
     for (int books : Sizes) {
+        std::unique_ptr<DGBaza> generated;
         for (bool chroniony : {false, true}) {
             const QString path = chroniony ? protectedFile(books) : plainFile(books);
             if (QFile::exists(path))
                 continue;
+            if (!generated) {
+                generated = std::make_unique<DGBaza>();
+                CatalogueGenerator::generate(*generated->Kolekcja, books);
+            }
             TDM writer;
             writer.Haslo = chroniony ? QString::fromLatin1(Password) : QString();
             QString reason;
-            if (!writer.ZapiszBaze(path, generated(books).Kolekcja.get(), &reason)) {
+            if (!writer.ZapiszBaze(path, generated->Kolekcja.get(), &reason)) {
                 if (error)
                     *error = path + QStringLiteral(": ") + reason;
                 return false;

@@ -21,11 +21,13 @@ QString folder();
 QString plainFile(int books);
 QString protectedFile(int books);
 
-// A catalogue of that many generated books, built on first use and kept for the whole run.
-DGBaza &generated(int books);
-
-// Writes the plain and the protected file of every size that is missing; false with the reason on failure.
+// Writes the plain and the protected file of every size that is missing, from generated catalogues;
+// false with the reason on failure.
 bool writeMissingFiles(QString *error);
+
+// The plain file of that size opened as the program opens it, on first use, and kept for the whole run.
+// The in-memory benchmarks work on these: records read from a file lie in memory as the program has them.
+DGBaza &opened(int books);
 
 // Installs the program's data module, answering the password prompt with Password.
 void installDataModule();

@@ -9,10 +9,11 @@
 #include <string>
 
 // Each registers its benchmarks at every size of BenchData::Sizes; the table lists them in the order
-// registered.
+// registered. The sorts go last: they leave the records in another order than the file's.
 void registerStorageBenchmarks();
+void registerFilterBenchmarks();
 void registerCoreBenchmarks();
-void registerFilterSortBenchmarks();
+void registerSortBenchmarks();
 
 // One benchmark at every catalogue size, timed by the wall clock in milliseconds.
 inline void registerAtEverySize(const std::string &name, const std::function<void(benchmark::State &)> &body)
@@ -23,8 +24,8 @@ inline void registerAtEverySize(const std::string &name, const std::function<voi
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// The generated catalogue of the benchmark's size.
+// The catalogue of the benchmark's size, as opened from its file.
 inline TObiektyQZ &catalogueFor(const benchmark::State &state)
 {
-    return *BenchData::generated(int(state.range(0))).Kolekcja;
+    return *BenchData::opened(int(state.range(0))).Kolekcja;
 }

@@ -73,10 +73,14 @@ void quickFilter(benchmark::State &state, int code)
 
 }
 
-void registerFilterSortBenchmarks()
+void registerSortBenchmarks()
 {
     registerAtEverySize("sort by title", sortByTitle);
     registerAtEverySize("sort by three keys", sortByThreeKeys);
+}
+
+void registerFilterBenchmarks()
+{
     registerAtEverySize("structured filter", structuredFilter);
     registerAtEverySize("mask search on author", maskSearch);
     const char *quickFilters[] = {"lent", "borrowed", "sold", "in stock", "with photos", "with documents",

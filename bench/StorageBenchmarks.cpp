@@ -40,10 +40,10 @@ void bareParse(benchmark::State &state)
     }
 }
 
-// DGBaza::ZapiszPlik of the generated catalogue.
+// DGBaza::ZapiszPlik of the opened catalogue to another file.
 void save(benchmark::State &state, bool chroniony)
 {
-    DGBaza &baza = BenchData::generated(int(state.range(0)));
+    DGBaza &baza = BenchData::opened(int(state.range(0)));
     baza.SciezkaPliku = BenchData::folder() + QStringLiteral("/zapis.sv");
     DM->Haslo = chroniony ? QString::fromLatin1(BenchData::Password) : QString();
     for (auto _ : state) {

@@ -46,8 +46,9 @@ int main(int argc, char *argv[])
     }
 
     registerStorageBenchmarks();
-    registerFilterSortBenchmarks();
+    registerFilterBenchmarks();
     registerCoreBenchmarks();
+    registerSortBenchmarks();
 
     TableReporter table;
     table.addRatio("open plain over the bare parse", "open plain", "bare pugixml parse");
