@@ -151,14 +151,12 @@ bool SpelniaFiltr(const TObiektQZ &obiekt, const DGFiltr &filtr)
 void TObiektyQZ::ZastosujFiltr()
 {
     const PrzygotowanyFiltr filtr(*this, Filtr);
-    for (TObiektQZ *o : std::as_const(m_obiekty))
-        o->Widoczny = filtr.Spelnia(*o) ? 1 : 0;
+    dlaKazdegoObiektu([&filtr](TObiektQZ *o) { o->Widoczny = filtr.Spelnia(*o) ? 1 : 0; });
 }
 
 void TObiektyQZ::ZastosujSzybkiFiltr(int kod)
 {
-    for (TObiektQZ *o : std::as_const(m_obiekty))
-        o->Widoczny = spelniaSzybkiFiltr(*o, kod) ? 1 : 0;
+    dlaKazdegoObiektu([kod](TObiektQZ *o) { o->Widoczny = spelniaSzybkiFiltr(*o, kod) ? 1 : 0; });
 }
 
 void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, bool wieleWartosci)
@@ -172,15 +170,15 @@ void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, boo
 
     QString bufor;
     QString wartosc;
-    for (TObiektQZ *o : std::as_const(m_obiekty)) {
+    dlaKazdegoObiektu([&](TObiektQZ *o) {
         if (reset)
             o->Widoczny = 1;
         if (o->Widoczny == 0)
-            continue;
+            return;
         MaleLitery(WartoscWyswietlana(*o, pozycja, bufor), wartosc);
         bool pasuje = calosc.Pasuje(wartosc);
         if (!pasuje && wieleWartosci)
             pasuje = poSrednikuISpacji.Pasuje(wartosc) || poSredniku.Pasuje(wartosc);
         o->Widoczny = pasuje ? 1 : 0;
-    }
+    });
 }

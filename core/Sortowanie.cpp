@@ -198,8 +198,8 @@ void TObiektyQZ::Sortuj()
         else
             kolumny[j].liczby.resize(n);
     }
-    for (size_t i = 0; i < n; ++i) {
-        const TObiektQZ *o = m_obiekty[qsizetype(i)];
+    size_t i = 0;
+    dlaKazdegoObiektu([&](const TObiektQZ *o) {
         for (size_t j = 0; j < klucze.size(); ++j) {
             const QStringView wartosc = o->WartoscNaPozycji(pozycje[j]);
             if (kolumny[j].tekstowa)
@@ -207,7 +207,8 @@ void TObiektyQZ::Sortuj()
             else
                 kolumny[j].liczby[i] = kluczLiczbowy(rodzaje[j], wartosc);
         }
-    }
+        ++i;
+    });
 
     const QCollator &kolator = KolatorUzytkownika();
     std::vector<int> kolejnosc(n);

@@ -79,6 +79,21 @@ public:
     // Drops the spare capacity left by a run of changes (the file reader calls it per record).
     void Upakuj();
 
+    // Asks the processor to start loading the record's value ends and texts; a pass over many records
+    // calls it some records ahead (TObiektyQZ::dlaKazdegoObiektu), so that it seldom waits for memory.
+    void PobierzZWyprzedzeniem() const
+    {
+        constexpr qsizetype linia = 64;
+        const char *konce = reinterpret_cast<const char *>(m_konce.get());
+        for (qsizetype bajt = 0; bajt < qsizetype(m_liczba * sizeof(quint32)); bajt += linia)
+            __builtin_prefetch(konce + bajt);
+        // Long notes and reviews stand last in the text; their tail is seldom read in a pass.
+        const char *tekst = reinterpret_cast<const char *>(m_teksty.constData());
+        const qsizetype bajtyTekstu = qMin<qsizetype>(m_teksty.size() * qsizetype(sizeof(QChar)), 16 * linia);
+        for (qsizetype bajt = 0; bajt < bajtyTekstu; bajt += linia)
+            __builtin_prefetch(tekst + bajt);
+    }
+
 private:
     int poczatek(int pozycja) const { return pozycja == 0 ? 0 : int(m_konce[pozycja - 1]); }
 

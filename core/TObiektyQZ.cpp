@@ -168,21 +168,22 @@ bool TObiektyQZ::SprawdzDuplikat(int numer, const QString &uid, const QString &t
         return bufor;
     };
     QString buforId, buforAutora, buforTytulu;
-    for (const TObiektQZ *o : m_obiekty) {
+    dlaKazdegoObiektu([&](const TObiektQZ *o) {
         if (o->Numer == numer)
-            continue;
+            return true;
         if (!uid.isEmpty() && wartosc(o, 1, buforId) == uid) {
             duplikatId = true;
-            return true;
+            return false;
         }
         const QStringView jegoAutor = wartosc(o, 4, buforAutora);
         const QStringView jegoTytul = wartosc(o, 2, buforTytulu);
         if (!jegoAutor.isEmpty() && !jegoTytul.isEmpty() && jegoAutor == autor && jegoTytul == tytul) {
             duplikatAutorTytul = true;
-            return true;
+            return false;
         }
-    }
-    return false;
+        return true;
+    });
+    return duplikatId || duplikatAutorTytul;
 }
 
 void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
@@ -193,10 +194,10 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
     QStringList kawalki;
     QString poprzedniaWartosc;
     bool pierwsza = true;
-    for (const TObiektQZ *o : m_obiekty) {
+    dlaKazdegoObiektu([&](const TObiektQZ *o) {
         const QString wartosc = o->FormatujWartosc(id);
         if (!pierwsza && wartosc == poprzedniaWartosc)
-            continue;
+            return;
         pierwsza = false;
         poprzedniaWartosc = wartosc;
         RozdzielLinie(wartosc, QLatin1Char(';'), kawalki);
@@ -211,7 +212,7 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
                 rozne.append(tekst);
             }
         }
-    }
+    });
 
     // Then sort by the locale's case-insensitive order; of texts equal in that order the first met stays.
     QCollator collator;

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // One entry of a caption list: the text shown and the attribute ID attached to it.
@@ -115,6 +116,32 @@ public:
     void WypelnijKolumnyDomyslne(ListaKolumn &cel, bool wyczysc) const;
 
 private:
+    // Calls f for every record in list order, loading the records some places ahead into the cache
+    // meanwhile: otherwise a pass over a large catalogue spends most of its time waiting for memory.
+    // When f returns bool, false ends the pass.
+    template <typename F>
+    void dlaKazdegoObiektu(F f) const
+    {
+        constexpr qsizetype krok = 8;
+        const qsizetype n = m_obiekty.size();
+        TObiektQZ *const *obiekty = m_obiekty.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i + 2 * krok < n) {
+                const char *obiekt = reinterpret_cast<const char *>(obiekty[i + 2 * krok]);
+                __builtin_prefetch(obiekt);
+                __builtin_prefetch(obiekt + sizeof(TObiektQZ) - 1);
+            }
+            if (i + krok < n)
+                obiekty[i + krok]->PobierzZWyprzedzeniem();
+            if constexpr (std::is_same_v<decltype(f(obiekty[i])), bool>) {
+                if (!f(obiekty[i]))
+                    return;
+            } else {
+                f(obiekty[i]);
+            }
+        }
+    }
+
     void ZbudujSchemat();
     void ZbudujIndeksAtrybutow();
     void indeksujNumer(TObiektQZ *obiekt);
