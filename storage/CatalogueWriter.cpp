@@ -18,19 +18,19 @@ inline char *dopiszStale(char *p, const char *tekst)
     return p + dlugosc;
 }
 
-// Appends a value as attribute text in UTF-8. Characters that would not read back as they are become
-// references; control characters and non-characters that XML 1.0 cannot hold are dropped, and so is half a
-// surrogate pair.
-void dopiszTekst(QByteArray &cel, QStringView tekst)
+// Writes a value as attribute text in UTF-8 from p on, which has room for najdluzszyZnak bytes per unit;
+// gives the end. Characters that would not read back as they are become references; control characters and
+// non-characters that XML 1.0 cannot hold are dropped, and so is half a surrogate pair.
+char *zakodujTekst(char *p, QStringView tekst)
 {
-    const qsizetype start = cel.size();
-    cel.resize(start + tekst.size() * najdluzszyZnak);
-    char *p = cel.data() + start;
     const char16_t *s = tekst.utf16();
     const qsizetype n = tekst.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i];
-        if (c < 0x80) {
+        // Most characters are plain printable ASCII: copied as they are.
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'&' && c != u'<' && c != u'>') {
+            *p++ = char(c);
+        } else if (c < 0x80) {
             switch (c) {
             case u'"': p = dopiszStale(p, "&quot;"); break;
             case u'&': p = dopiszStale(p, "&amp;"); break;
@@ -62,6 +62,26 @@ void dopiszTekst(QByteArray &cel, QStringView tekst)
             *p++ = char(0x80 | (c & 0x3F));
         }
     }
+    return p;
+}
+
+void dopiszTekst(QByteArray &cel, QStringView tekst)
+{
+    const qsizetype start = cel.size();
+    cel.resize(start + tekst.size() * najdluzszyZnak);
+    char *p = zakodujTekst(cel.data() + start, tekst);
+    cel.resize(p - cel.constData());
+}
+
+// ` Nazwa="wartosc"` with the start given whole: one resize of the target per value.
+void dopiszWartosc(QByteArray &cel, const QByteArray &poczatek, QStringView tekst)
+{
+    const qsizetype start = cel.size();
+    cel.resize(start + poczatek.size() + tekst.size() * najdluzszyZnak + 1);
+    char *p = cel.data() + start;
+    std::memcpy(p, poczatek.constData(), size_t(poczatek.size()));
+    p = zakodujTekst(p + poczatek.size(), tekst);
+    *p++ = '"';
     cel.resize(p - cel.constData());
 }
 
@@ -117,7 +137,7 @@ QByteArray TDM::ZbudujPlik(const TObiektyQZ &kolekcja)
     const QList<TObiektQZ *> &obiekty = kolekcja.Obiekty();
 
     QByteArray plik;
-    plik.reserve(256 + obiekty.size() * 512);
+    plik.reserve(256 + obiekty.size() * 1024);
     plik.append('<').append(korzen);
     dopiszAtrybut(plik, "ID", kolekcja.OstatniNumer);
     plik.append(">\r\n  <Obiekty");
@@ -133,9 +153,7 @@ QByteArray TDM::ZbudujPlik(const TObiektyQZ &kolekcja)
                 const QStringView wartosc = o->WartoscNaPozycji(pole.pozycja);
                 if (wartosc.isEmpty())
                     continue;
-                plik.append(pole.poczatek);
-                dopiszTekst(plik, wartosc);
-                plik.append('"');
+                dopiszWartosc(plik, pole.poczatek, wartosc);
             }
             dopiszPliki(plik, "ZDJ", o->Zdjecia);
             dopiszPliki(plik, "DOK", o->Dokumenty);
