@@ -54,6 +54,13 @@ public:
     int PobierzCeneZakupu() const;
     int PobierzCeneAktualna() const;
 
+    // Compares this record's value of an attribute with the other's by the attribute's kind: -1, 0 or 1,
+    // reversed when descending; 0 when the catalogue does not define the attribute.
+    int Porownaj(const TObiektQZ &inny, int id, bool malejaco) const;
+    // Compares this record's value with a condition text by the attribute's kind (texts without regard to
+    // case): negative, 0 or positive; 0 when the catalogue does not define the attribute.
+    int PorownajZTekstem(int id, const QString &tekst) const;
+
     // A copy with a fresh number, the same entries and today's date of entry; the caller owns it.
     std::unique_ptr<TObiektQZ> Klonuj() const;
 
@@ -64,6 +71,10 @@ public:
     TDaneAtr PobierzDane(int pozycja) const;
     QStringView WartoscNaPozycji(int pozycja) const;
     void UstawWartoscNaPozycji(int pozycja, const QString &tekst);
+
+    // Sets every value at once from the values joined in schema order and the end of each in that text
+    // (LiczbaWartosci() non-decreasing offsets, the last one the text's length). The file reader's path.
+    void UstawWartosci(QString teksty, const quint32 *konce);
 
     // Drops the spare capacity left by a run of changes (the file reader calls it per record).
     void Upakuj();
