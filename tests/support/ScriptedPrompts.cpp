@@ -17,6 +17,13 @@ void failTest(const QString &text)
     QTest::qFail(qPrintable(text), __FILE__, __LINE__);
 }
 
+bool matches(const QString &expected, const QString &actual)
+{
+    if (expected.endsWith(QLatin1Char('*')))
+        return actual.startsWith(expected.chopped(1));
+    return actual == expected;
+}
+
 }
 
 ScriptedPrompts::ScriptedPrompts()
@@ -105,7 +112,7 @@ bool ScriptedPrompts::take(Kind kind, const QString &shownText, Step &step)
 void ScriptedPrompts::message(const QString &text)
 {
     Step step;
-    if (take(Kind::Message, text, step) && step.text != text)
+    if (take(Kind::Message, text, step) && !matches(step.text, text))
         failTest(QStringLiteral("expected the message \"%1\", got \"%2\"").arg(step.text, text));
 }
 
@@ -116,7 +123,7 @@ Prompts::Answer ScriptedPrompts::question(const QString &title, const QString &t
     Step step;
     if (!take(Kind::Question, text, step))
         return QMessageBox::Cancel;
-    if (step.text != text)
+    if (!matches(step.text, text))
         failTest(QStringLiteral("expected the question \"%1\", got \"%2\"").arg(step.text, text));
     if (!(buttons & step.answer))
         failTest(QStringLiteral("the question \"%1\" has no such button").arg(text));

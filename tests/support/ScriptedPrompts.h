@@ -22,6 +22,7 @@ public:
     ScriptedPrompts(const ScriptedPrompts &) = delete;
     ScriptedPrompts &operator=(const ScriptedPrompts &) = delete;
 
+    // A text ending in '*' stands for every text that begins with what comes before it.
     ScriptedPrompts &expectMessage(const QString &text);
     ScriptedPrompts &expectQuestion(const QString &text, Answer answer);
     // The dialog with that object name is shown (not modally) and handed to the action, which should end
