@@ -172,6 +172,7 @@ private:
     enum class Odpowiedz { Tak, Nie, Anuluj };
     void pokazKomunikat(const QString &tekst);
     Odpowiedz zapytaj(const QString &tekst);
+    int pokazModalnie(QDialog &okno);
     void odswiezTytulOknaGlownego();
     void zaznaczSasiedniWiersz(int kierunek);
     void pokazRaportSzczegolowy();

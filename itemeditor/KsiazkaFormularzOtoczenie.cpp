@@ -1,19 +1,19 @@
 // The item editor's calls on the rest of the program: messages and questions, the main window, the shell.
 #include "itemeditor/KsiazkaFormularz.h"
 
-#include <QDesktopServices>
-#include <QMessageBox>
-#include <QUrl>
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
 
 void TFormDKsiazka::pokazKomunikat(const QString &tekst)
 {
-    QMessageBox::information(this, QString(), tekst);
+    Prompts::current().message(tekst);
 }
 
 TFormDKsiazka::Odpowiedz TFormDKsiazka::zapytaj(const QString &tekst)
 {
-    switch (QMessageBox::question(this, QStringLiteral("Uwaga"), tekst,
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (Prompts::current().question(QStringLiteral("Uwaga"), tekst,
+                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Odpowiedz::Tak;
     case QMessageBox::No:
@@ -23,8 +23,15 @@ TFormDKsiazka::Odpowiedz TFormDKsiazka::zapytaj(const QString &tekst)
     }
 }
 
+int TFormDKsiazka::pokazModalnie(QDialog &okno)
+{
+    return Prompts::current().exec(okno);
+}
+
 void TFormDKsiazka::odswiezTytulOknaGlownego()
 {
+    if (FormSlownikDrzew)
+        FormSlownikDrzew->UstawTytulOkna();
 }
 
 void TFormDKsiazka::zaznaczSasiedniWiersz(int)
@@ -37,5 +44,5 @@ void TFormDKsiazka::pokazRaportSzczegolowy()
 
 void TFormDKsiazka::otworzAdres(const QString &adres)
 {
-    QDesktopServices::openUrl(QUrl(adres));
+    Shell::current().open(adres);
 }

@@ -28,7 +28,7 @@ void TFormDKsiazka::SpeedButton1Click()
     if (!FormSelectOpis)
         return;
     FormSelectOpis->Przygotuj();
-    FormSelectOpis->exec();
+    pokazModalnie(*FormSelectOpis);
     if (!FormSelectOpis->Zatwierdzono)
         return;
     Kategoria->setText(FormSelectOpis->Wybrane());

@@ -1,5 +1,8 @@
 #include "mainwindow/Formularze.h"
 
+#include "itemeditor/KsiazkaFormularz.h"
+#include "itemeditor/WyborOpisow.h"
+
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TSelectFunkcja.h"
@@ -42,12 +45,16 @@ QWidget *UtworzFormularze()
     PasswordDlg = new TPasswordDlg;
     InputHaslo = new TInputHaslo;
     FormPytanie = new TFormPytanie;
+    FormDKsiazka = new TFormDKsiazka;
+    FormSelectOpis = new TFormSelectOpis;
     polaczModulDanych();
     return FormSlownikDrzew;
 }
 
 void ZniszczFormularze()
 {
+    zniszcz(FormSelectOpis);
+    zniszcz(FormDKsiazka);
     zniszcz(FormPytanie);
     zniszcz(InputHaslo);
     zniszcz(PasswordDlg);

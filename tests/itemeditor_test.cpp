@@ -4,6 +4,8 @@
 #include "itemeditor/WyborOpisow.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -14,9 +16,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -87,9 +90,14 @@ class ItemEditorTest : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<RecordingShell> shell;
+
 private slots:
     void init()
     {
+        prompts = std::make_unique<ScriptedPrompts>();
+        shell = std::make_unique<RecordingShell>();
         katalog().WyczyscObiekty();
         katalog().UstawZmiane(false);
         UstawZrodloKategorii([] { return QStringList{"Powieść", "Poezja", "Dramat", "Reportaż"}; });
@@ -104,6 +112,8 @@ private slots:
         delete FormSelectOpis;
         FormSelectOpis = nullptr;
         UstawZrodloKategorii({});
+        shell.reset();
+        prompts.reset();
     }
 
     void controlsCarryTheirCaptionsAndKinds_data()
@@ -484,14 +494,18 @@ private slots:
         QFETCH(QList<int>, zaznaczone);
         TObiektQZ *ksiazka = dodaj({{2, "Lalka"}, {7, "Stara"}});
         FormDKsiazka->WczytajObiekt(ksiazka, false);
-        QTimer::singleShot(0, FormSelectOpis, [zaznaczone] {
-            QCOMPARE(FormSelectOpis->ListBox1->count(), 4);
-            QVERIFY(FormSelectOpis->ListBox1->selectedItems().isEmpty());
+        int liczba = 0;
+        bool bezZaznaczenia = false;
+        prompts->expectDialog(QStringLiteral("FormSelectOpis"), [&](QDialog &) {
+            liczba = FormSelectOpis->ListBox1->count();
+            bezZaznaczenia = FormSelectOpis->ListBox1->selectedItems().isEmpty();
             for (int i : zaznaczone)
                 FormSelectOpis->ListBox1->item(i)->setSelected(true);
             FormSelectOpis->Button1->click();
         });
         FormDKsiazka->SpeedButton1->click();
+        QCOMPARE(liczba, 4);
+        QVERIFY(bezZaznaczenia);
         QVERIFY(FormSelectOpis->Zatwierdzono);
         QTEST(FormDKsiazka->Kategoria->text(), "kategoria");
         QVERIFY(FormDKsiazka->SaZmiany());
@@ -501,9 +515,9 @@ private slots:
     {
         TObiektQZ *ksiazka = dodaj({{2, "Lalka"}, {7, "Stara"}});
         FormDKsiazka->WczytajObiekt(ksiazka, false);
-        QTimer::singleShot(0, FormSelectOpis, [] {
+        prompts->expectDialog(QStringLiteral("FormSelectOpis"), [](QDialog &okno) {
             FormSelectOpis->ListBox1->item(0)->setSelected(true);
-            FormSelectOpis->close();
+            okno.close();
         });
         FormDKsiazka->SpeedButton1->click();
         QVERIFY(!FormSelectOpis->Zatwierdzono);
@@ -577,6 +591,334 @@ private slots:
         QTest::keyClicks(FormDKsiazka->Memo1, QStringLiteral("b"));
         QCOMPARE(FormDKsiazka->focusWidget(), FormDKsiazka->Memo1);
         QCOMPARE(FormDKsiazka->Memo1->toPlainText(), QStringLiteral("a\nb"));
+        FormDKsiazka->PageControl1->setCurrentWidget(FormDKsiazka->TabSheetOgolne);
+        FormDKsiazka->hide();
+    }
+
+    // Closing by "Zamknij", Esc or the window's close button, for new and existing records.
+    void closeMatrix_data()
+    {
+        QTest::addColumn<bool>("nowyRekord");
+        QTest::addColumn<bool>("edytowany");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<int>("odpowiedz");
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<bool>("otwarty");
+        QTest::addColumn<int>("wynik");
+        QTest::addColumn<QString>("zapisanyAutor");
+        const int brak = QMessageBox::NoButton;
+        const int tak = QMessageBox::Yes;
+        const int nie = QMessageBox::No;
+        const int anuluj = QMessageBox::Cancel;
+        const int ok = QDialog::Accepted;
+        const int cancel = QDialog::Rejected;
+        QTest::newRow("existing clean") << false << false << QString() << brak << "button" << false << cancel << "Prus";
+        QTest::newRow("existing edited, yes") << false << true << QString() << tak << "escape" << false << cancel
+                                              << "Orzeszkowa";
+        QTest::newRow("existing edited, no") << false << true << QString() << nie << "title bar" << false << cancel
+                                             << "Prus";
+        QTest::newRow("existing edited, cancel") << false << true << QString() << anuluj << "button" << true << -1
+                                                 << "Prus";
+        QTest::newRow("existing, yes with empty title") << false << true << "" << tak << "escape" << true << -1
+                                                        << "Prus";
+        QTest::newRow("new clean") << true << false << QString() << brak << "title bar" << false << cancel << "";
+        QTest::newRow("new edited, yes") << true << true << "Nad Niemnem" << tak << "button" << false << ok
+                                         << "Orzeszkowa";
+        QTest::newRow("new edited, no") << true << true << "Nad Niemnem" << nie << "escape" << false << cancel << "";
+        QTest::newRow("new edited, cancel") << true << true << "Nad Niemnem" << anuluj << "title bar" << true << -1
+                                            << "";
+        QTest::newRow("new, yes with empty title") << true << true << QString() << tak << "button" << true << -1
+                                                   << "";
+    }
+
+    void closeMatrix()
+    {
+        QFETCH(bool, nowyRekord);
+        QFETCH(bool, edytowany);
+        QFETCH(QString, tytul);
+        QFETCH(int, odpowiedz);
+        QFETCH(QString, sposob);
+        QFETCH(bool, otwarty);
+        QFETCH(int, wynik);
+
+        std::unique_ptr<TObiektQZ> nowa = nowyRekord ? nowy() : nullptr;
+        TObiektQZ *ksiazka = nowyRekord ? nowa.get() : dodaj({{2, "Lalka"}, {4, "Prus"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, nowyRekord);
+        FormDKsiazka->show();
+        if (!tytul.isNull())
+            FormDKsiazka->Tytul->setText(tytul);
+        if (edytowany)
+            FormDKsiazka->Autor->setText(QStringLiteral("Orzeszkowa"));
+        if (odpowiedz != QMessageBox::NoButton)
+            prompts->expectQuestion(QStringLiteral("Czy zapisać dane?"), QMessageBox::StandardButton(odpowiedz));
+        const bool pustyTytul = FormDKsiazka->Tytul->text().isEmpty();
+        if (odpowiedz == QMessageBox::Yes && pustyTytul)
+            prompts->expectMessage(QStringLiteral("Pole tytuł musi być wypełnione!"));
+
+        if (sposob == QLatin1String("button"))
+            FormDKsiazka->BitBtnZamknij->click();
+        else if (sposob == QLatin1String("escape"))
+            QTest::keyClick(FormDKsiazka, Qt::Key_Escape);
+        else
+            FormDKsiazka->close();
+
+        QCOMPARE(FormDKsiazka->isVisible(), otwarty);
+        if (!otwarty)
+            QCOMPARE(FormDKsiazka->result(), wynik);
+        QTEST(ksiazka->PobierzWartosc(4), "zapisanyAutor");
+        for (const QString &tytulPytania : std::as_const(prompts->questionTitles))
+            QCOMPARE(tytulPytania, QStringLiteral("Uwaga"));
+        FormDKsiazka->hide();
+    }
+
+    void saveClosesANewRecordOnly()
+    {
+        auto nowa = nowy();
+        FormDKsiazka->WczytajObiekt(nowa.get(), true);
+        FormDKsiazka->show();
+        FormDKsiazka->Tytul->setText(QStringLiteral("Nad Niemnem"));
+        FormDKsiazka->BitBtnZapisz->click();
+        QVERIFY(!FormDKsiazka->isVisible());
+        QCOMPARE(FormDKsiazka->result(), int(QDialog::Accepted));
+        QCOMPARE(nowa->PobierzWartosc(2), QStringLiteral("Nad Niemnem"));
+
+        TObiektQZ *ksiazka = dodaj({{2, "Lalka"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        FormDKsiazka->show();
+        FormDKsiazka->Tytul->setText(QStringLiteral("Lalka, tom 1"));
+        FormDKsiazka->BitBtnZapisz->click();
+        QVERIFY(FormDKsiazka->isVisible());
+        QCOMPARE(ksiazka->PobierzWartosc(2), QStringLiteral("Lalka, tom 1"));
+        QVERIFY(!FormDKsiazka->BitBtnZapisz->isEnabled());
+        QVERIFY(!FormDKsiazka->BitBtnWyczysc->isEnabled());
+        QVERIFY(katalog().CzyZmieniona());
+        FormDKsiazka->hide();
+    }
+
+    void emptyTitleIsRefused()
+    {
+        TObiektQZ *ksiazka = dodaj({{2, "Lalka"}, {4, "Prus"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        FormDKsiazka->show();
+        QVERIFY(QTest::qWaitForWindowActive(FormDKsiazka));
+        FormDKsiazka->PageControl1->setCurrentWidget(FormDKsiazka->TabSheetInne);
+        FormDKsiazka->Tytul->setText(QString());
+        FormDKsiazka->Autor->setText(QStringLiteral("Orzeszkowa"));
+        FormDKsiazka->SeriaNazwa->setFocus();
+        prompts->expectMessage(QStringLiteral("Pole tytuł musi być wypełnione!"));
+        FormDKsiazka->BitBtnZapisz->click();
+        QCOMPARE(FormDKsiazka->PageControl1->currentWidget(), FormDKsiazka->TabSheetOgolne);
+        QCOMPARE(FormDKsiazka->focusWidget(), FormDKsiazka->Tytul->lineEdit());
+        QVERIFY(FormDKsiazka->isVisible());
+        QVERIFY(FormDKsiazka->SaZmiany());
+        QCOMPARE(ksiazka->PobierzWartosc(2), QStringLiteral("Lalka"));
+        QCOMPARE(ksiazka->PobierzWartosc(4), QStringLiteral("Prus"));
+        QVERIFY(!katalog().CzyZmieniona());
+        FormDKsiazka->hide();
+    }
+
+    void duplicatesWarnAndSaveAnyway_data()
+    {
+        QTest::addColumn<QString>("innyId");
+        QTest::addColumn<QString>("innyTytul");
+        QTest::addColumn<QString>("innyAutor");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("komunikat");
+        const QString idKomunikat = QStringLiteral("W bazie danych jest już książka o taki ID");
+        const QString atKomunikat = QStringLiteral("W bazie danych jest już książka o taki samym autorze i tytule");
+        QTest::newRow("own id") << "K-1" << "Inna" << "Inny" << "K-1" << idKomunikat;
+        QTest::newRow("author and title") << "K-2" << "Lalka" << "Prus" << "K-1" << atKomunikat;
+        QTest::newRow("both on one record: own id wins") << "K-1" << "Lalka" << "Prus" << "K-1" << idKomunikat;
+        QTest::newRow("empty own id never") << "" << "Inna" << "Inny" << "" << "";
+        QTest::newRow("author differing in case") << "" << "Lalka" << "prus" << "" << "";
+    }
+
+    void duplicatesWarnAndSaveAnyway()
+    {
+        QFETCH(QString, innyId);
+        QFETCH(QString, innyTytul);
+        QFETCH(QString, innyAutor);
+        QFETCH(QString, id);
+        QFETCH(QString, komunikat);
+        dodaj({{1, innyId}, {2, innyTytul}, {4, innyAutor}});
+        TObiektQZ *ksiazka = dodaj({{2, "Lalka"}, {4, "Prus"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        FormDKsiazka->USERID->setText(id);
+        FormDKsiazka->Regal->setText(QStringLiteral("7"));
+        if (!komunikat.isEmpty())
+            prompts->expectMessage(komunikat);
+        FormDKsiazka->BitBtnZapisz->click();
+        QCOMPARE(ksiazka->PobierzWartosc(1), id);
+        QCOMPARE(ksiazka->PobierzWartosc(18), QStringLiteral("7"));
+        QVERIFY(!FormDKsiazka->SaZmiany());
+    }
+
+    void printAsksToSaveFirst_data()
+    {
+        QTest::addColumn<int>("odpowiedz");
+        QTest::addColumn<QString>("zapisany");
+        QTest::addColumn<bool>("zmiany");
+        QTest::newRow("yes saves") << int(QMessageBox::Yes) << "Emancypantki" << false;
+        QTest::newRow("no keeps the edits unsaved") << int(QMessageBox::No) << "Lalka" << true;
+        QTest::newRow("cancel ends the command") << int(QMessageBox::Cancel) << "Lalka" << true;
+    }
+
+    void printAsksToSaveFirst()
+    {
+        QFETCH(int, odpowiedz);
+        TObiektQZ *ksiazka = dodaj({{2, "Lalka"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        FormDKsiazka->show();
+        FormDKsiazka->Tytul->setText(QStringLiteral("Emancypantki"));
+        prompts->expectQuestion(QStringLiteral("Czy zapisać dane?"), QMessageBox::StandardButton(odpowiedz));
+        FormDKsiazka->BitBtnDrukuj->click();
+        QTEST(ksiazka->PobierzWartosc(2), "zapisany");
+        QTEST(FormDKsiazka->SaZmiany(), "zmiany");
+        QVERIFY(FormDKsiazka->isVisible());
+        FormDKsiazka->hide();
+    }
+
+    // Once saved, a new record reaches the catalogue however the editor is closed afterwards.
+    void newRecordSavedFromPrintClosesWithOk()
+    {
+        auto nowa = nowy();
+        FormDKsiazka->WczytajObiekt(nowa.get(), true);
+        FormDKsiazka->show();
+        FormDKsiazka->Tytul->setText(QStringLiteral("Nad Niemnem"));
+        prompts->expectQuestion(QStringLiteral("Czy zapisać dane?"), QMessageBox::Yes);
+        FormDKsiazka->BitBtnDrukuj->click();
+        QVERIFY(FormDKsiazka->isVisible());
+        QCOMPARE(nowa->PobierzWartosc(2), QStringLiteral("Nad Niemnem"));
+
+        // Later edits dropped, and a restore in between, still close with OK.
+        FormDKsiazka->Autor->setText(QStringLiteral("Orzeszkowa"));
+        prompts->expectQuestion(QStringLiteral("Czy przywrócić wartości początkowe?"), QMessageBox::Yes);
+        FormDKsiazka->BitBtnWyczysc->click();
+        FormDKsiazka->Autor->setText(QStringLiteral("Sienkiewicz"));
+        prompts->expectQuestion(QStringLiteral("Czy zapisać dane?"), QMessageBox::No);
+        FormDKsiazka->BitBtnZamknij->click();
+        QVERIFY(!FormDKsiazka->isVisible());
+        QCOMPARE(FormDKsiazka->result(), int(QDialog::Accepted));
+        QCOMPARE(nowa->PobierzWartosc(4), QString());
+
+        // The next new record starts over.
+        auto nastepna = nowy();
+        FormDKsiazka->WczytajObiekt(nastepna.get(), true);
+        FormDKsiazka->show();
+        FormDKsiazka->BitBtnZamknij->click();
+        QCOMPARE(FormDKsiazka->result(), int(QDialog::Rejected));
+    }
+
+    void restoreReloadsTheSavedValues_data()
+    {
+        QTest::addColumn<int>("odpowiedz");
+        QTest::addColumn<QString>("tytul");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << "Lalka";
+        QTest::newRow("no") << int(QMessageBox::No) << "Emancypantki";
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "Emancypantki";
+    }
+
+    void restoreReloadsTheSavedValues()
+    {
+        QFETCH(int, odpowiedz);
+        QFETCH(QString, tytul);
+        TObiektQZ *ksiazka = dodaj({{2, "Lalka"}, {34, "1250"}, {28, "1"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        FormDKsiazka->Tytul->setText(QStringLiteral("Emancypantki"));
+        FormDKsiazka->KupnoCena->setText(QStringLiteral("3"));
+        FormDKsiazka->przeczytana->click();
+        prompts->expectQuestion(QStringLiteral("Czy przywrócić wartości początkowe?"),
+                                QMessageBox::StandardButton(odpowiedz));
+        FormDKsiazka->BitBtnWyczysc->click();
+        const bool przywrocone = odpowiedz == QMessageBox::Yes;
+        QCOMPARE(FormDKsiazka->Tytul->text(), tytul);
+        QCOMPARE(FormDKsiazka->PanelTytul->text(), tytul);
+        QCOMPARE(FormDKsiazka->KupnoCena->text(), przywrocone ? QStringLiteral("12,50") : QStringLiteral("3"));
+        QCOMPARE(FormDKsiazka->przeczytana->isChecked(), przywrocone);
+        QCOMPARE(FormDKsiazka->SaZmiany(), !przywrocone);
+        QCOMPARE(FormDKsiazka->BitBtnWyczysc->isEnabled(), !przywrocone);
+        QCOMPARE(ksiazka->PobierzWartosc(2), QStringLiteral("Lalka"));
+    }
+
+    void neighboursAskAboutUnsavedEdits_data()
+    {
+        QTest::addColumn<int>("odpowiedz");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("zapisanyTytul");
+        QTest::addColumn<bool>("przeszedl");
+        QTest::newRow("yes saves and moves") << int(QMessageBox::Yes) << "Lalka!" << "Lalka!" << true;
+        QTest::newRow("no drops and moves") << int(QMessageBox::No) << "Lalka!" << "Lalka" << true;
+        QTest::newRow("cancel stays") << int(QMessageBox::Cancel) << "Lalka!" << "Lalka" << false;
+        QTest::newRow("yes with empty title stays") << int(QMessageBox::Yes) << "" << "Lalka" << false;
+    }
+
+    void neighboursAskAboutUnsavedEdits()
+    {
+        QFETCH(int, odpowiedz);
+        QFETCH(QString, tytul);
+        QFETCH(bool, przeszedl);
+        TObiektQZ *a = dodaj({{2, "Lalka"}});
+        TObiektQZ *b = dodaj({{2, "Faraon"}});
+        FormDKsiazka->WczytajObiekt(a, false);
+        FormDKsiazka->Tytul->setText(tytul);
+        prompts->expectQuestion(QStringLiteral("Czy zapisać dane?"), QMessageBox::StandardButton(odpowiedz));
+        if (tytul.isEmpty())
+            prompts->expectMessage(QStringLiteral("Pole tytuł musi być wypełnione!"));
+        FormDKsiazka->SpeedButtonNext->click();
+        QTEST(a->PobierzWartosc(2), "zapisanyTytul");
+        QCOMPARE(FormDKsiazka->Edytowany(), przeszedl ? b : a);
+        QCOMPARE(FormDKsiazka->SaZmiany(), !przeszedl);
+        QCOMPARE(FormDKsiazka->Tytul->text(), przeszedl ? QStringLiteral("Faraon") : tytul);
+    }
+
+    void webSearchOfTheFocusedControl_data()
+    {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<int>("od");
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<QString>("zapytanie");
+        QTest::newRow("title, nothing selected") << "Tytul" << 0 << 0 << "Lalka%2C%20tom%202";
+        QTest::newRow("title, selection") << "Tytul" << 7 << 3 << "tom";
+        QTest::newRow("author combo, selection") << "Autor" << 9 << 4 << "Prus";
+        QTest::newRow("rating list gives its text") << "ocena" << 0 << 0 << "7";
+        QTest::newRow("memo, whole") << "Memo1" << 0 << 0 << "Pierwsza%0Adruga";
+        QTest::newRow("memo, selection over a line end") << "Memo1" << 5 << 8 << "sza%0Adrug";
+        QTest::newRow("check box gives nothing") << "NaStanie" << 0 << 0 << "";
+        QTest::newRow("empty edit gives nothing") << "TytulOrg" << 0 << 0 << "";
+    }
+
+    void webSearchOfTheFocusedControl()
+    {
+        QFETCH(QString, kontrolka);
+        QFETCH(int, od);
+        QFETCH(int, dlugosc);
+        QFETCH(QString, zapytanie);
+        TObiektQZ *ksiazka =
+            dodaj({{2, "Lalka, tom 2"}, {4, "Bolesław Prus"}, {36, "7"}, {31, "Pierwsza\ndruga"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        FormDKsiazka->show();
+        QVERIFY(QTest::qWaitForWindowActive(FormDKsiazka));
+        QWidget *w = FormDKsiazka->findChild<QWidget *>(kontrolka);
+        if (auto *notatka = qobject_cast<QPlainTextEdit *>(w)) {
+            FormDKsiazka->PageControl1->setCurrentWidget(FormDKsiazka->TabSheetOpis);
+            QTextCursor kursor = notatka->textCursor();
+            kursor.setPosition(od);
+            kursor.setPosition(od + dlugosc, QTextCursor::KeepAnchor);
+            notatka->setTextCursor(kursor);
+        } else if (auto *edycja = qobject_cast<LabelledEdit *>(w)) {
+            edycja->lineEdit()->setSelection(od, dlugosc);
+        } else if (auto *lista = qobject_cast<LabelledCombo *>(w); lista && lista->isEditable()) {
+            lista->comboBox()->lineEdit()->setSelection(od, dlugosc);
+        }
+        w->setFocus();
+        if (zapytanie.isEmpty())
+            prompts->expectMessage(QStringLiteral("Zaznacz dowolny tekst i ponownie wybierz funkcję!"));
+        FormDKsiazka->SpeedButtonSzukaj->click();
+        if (zapytanie.isEmpty())
+            QVERIFY(shell->opened.isEmpty());
+        else
+            QCOMPARE(shell->opened, QStringList{QStringLiteral("http://www.google.com/search?q=\"") + zapytanie
+                                                + QLatin1Char('"')});
         FormDKsiazka->PageControl1->setCurrentWidget(FormDKsiazka->TabSheetOgolne);
         FormDKsiazka->hide();
     }
