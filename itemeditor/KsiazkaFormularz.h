@@ -168,7 +168,7 @@ private:
     QString wartoscDoZapisu(const PoleAtrybutu &pole) const;
     void kontrolkaZmieniona(QWidget *kontrolka);
 
-    // Messages and questions to the user; the refresh of the main window's caption.
+    // What the editor asks of the rest of the program: prompts, the main window, the report dialog, the shell.
     enum class Odpowiedz { Tak, Nie, Anuluj };
     void pokazKomunikat(const QString &tekst);
     Odpowiedz zapytaj(const QString &tekst);
@@ -196,7 +196,7 @@ private:
 
     QList<TPlikM> m_dokumenty;            // working copy of the record's documents
     bool m_nowyZapisany = false;          // the new record was saved during this editing
-    std::vector<PoleAtrybutu> m_pola;     // every attribute control, in tab order
+    std::vector<PoleAtrybutu> m_pola;     // every attribute control, in creation order
     QHash<QWidget *, QString> m_nieczytelne;  // stored texts the control cannot show, kept until it changes
 };
 

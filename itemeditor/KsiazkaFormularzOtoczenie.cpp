@@ -38,6 +38,7 @@ void TFormDKsiazka::zaznaczSasiedniWiersz(int)
 {
 }
 
+// The detailed report dialog, prepared for this record, is shown here once the report dialogs exist.
 void TFormDKsiazka::pokazRaportSzczegolowy()
 {
 }
