@@ -22,49 +22,65 @@ void ListPaging::Wypelnij(const TObiektyQZ &katalog, int numer)
     UstawRozmiarStrony(RozmiarStrony);
     const QList<TObiektQZ *> &obiekty = katalog.Obiekty();
     m_wszystkie = int(obiekty.size());
+    m_numery.clear();
+    m_numery.reserve(size_t(std::min(RozmiarStrony, m_wszystkie)));
+    m_wierszDoZaznaczenia = -1;
 
-    // First walk: count the visible records and find the position of the one asked for.
+    // One walk counts the visible records and takes the page's rows on the way.
     int widoczne = 0;
-    int pozycja = -1;
-    for (const TObiektQZ *o : obiekty) {
-        if (o->Widoczny == 0)
-            continue;
-        if (pozycja < 0 && numer != -1 && o->Numer == numer)
-            pozycja = widoczne;
-        ++widoczne;
+    if (numer == -1) {
+        widoczne = zbierz(obiekty, PoczatekStrony);
+    } else {
+        // The page is the block of RozmiarStrony positions that holds the record; the rows of the current
+        // block are kept until the record is met, and the last block is kept when it is not met.
+        int poczatekBloku = 0;
+        bool znaleziony = false;
+        for (const TObiektQZ *o : obiekty) {
+            if (o->Widoczny == 0)
+                continue;
+            if (!znaleziony && widoczne % RozmiarStrony == 0) {
+                m_numery.clear();
+                poczatekBloku = widoczne;
+            }
+            if (!znaleziony || int(m_numery.size()) < RozmiarStrony) {
+                if (!znaleziony && o->Numer == numer) {
+                    znaleziony = true;
+                    m_wierszDoZaznaczenia = int(m_numery.size());
+                }
+                m_numery.push_back(o->Numer);
+            }
+            ++widoczne;
+        }
+        if (widoczne > 0)
+            PoczatekStrony = poczatekBloku;
     }
     m_widoczne = widoczne;
-    if (numer != -1) {
-        if (pozycja < 0)
-            pozycja = widoczne - 1;
-        if (pozycja >= 0)
-            PoczatekStrony = pozycja - pozycja % RozmiarStrony;
-    }
-    if (PoczatekStrony < 0 || widoczne == 0)
-        PoczatekStrony = 0;
-    else if (PoczatekStrony >= widoczne)
-        PoczatekStrony = (widoczne - 1) - (widoczne - 1) % RozmiarStrony;
 
-    // Second walk: take the records of the page.
-    m_numery.clear();
-    const int koniec = int(std::min<qint64>(qint64(PoczatekStrony) + RozmiarStrony, widoczne));
-    m_numery.reserve(size_t(std::max(koniec - PoczatekStrony, 0)));
-    m_wierszDoZaznaczenia = -1;
-    int j = 0;
-    for (const TObiektQZ *o : obiekty) {
-        if (j >= koniec)
-            break;
-        if (o->Widoczny == 0)
-            continue;
-        if (j >= PoczatekStrony) {
-            if (m_wierszDoZaznaczenia < 0 && numer != -1 && o->Numer == numer)
-                m_wierszDoZaznaczenia = int(m_numery.size());
-            m_numery.push_back(o->Numer);
-        }
-        ++j;
+    if (widoczne == 0 || PoczatekStrony < 0) {
+        PoczatekStrony = 0;
+        if (widoczne > 0)
+            zbierz(obiekty, PoczatekStrony);
+    } else if (PoczatekStrony >= widoczne) {
+        PoczatekStrony = (widoczne - 1) - (widoczne - 1) % RozmiarStrony;
+        zbierz(obiekty, PoczatekStrony);
     }
     if (m_wierszDoZaznaczenia < 0 && !m_numery.empty())
         m_wierszDoZaznaczenia = 0;
+}
+
+int ListPaging::zbierz(const QList<TObiektQZ *> &obiekty, int poczatek)
+{
+    m_numery.clear();
+    const qint64 koniec = qint64(poczatek) + RozmiarStrony;
+    int j = 0;
+    for (const TObiektQZ *o : obiekty) {
+        if (o->Widoczny == 0)
+            continue;
+        if (j >= poczatek && j < koniec)
+            m_numery.push_back(o->Numer);
+        ++j;
+    }
+    return j;
 }
 
 void ListPaging::Nastepna()
