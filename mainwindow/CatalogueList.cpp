@@ -29,7 +29,8 @@ QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, 
 
 }
 
-CatalogueList::CatalogueList(TObiektyQZ *katalog, QWidget *parent) : QWidget(parent), m_katalog(katalog)
+CatalogueList::CatalogueList(TObiektyQZ *katalog, ListPaging *strona, QWidget *parent)
+    : QWidget(parent), m_katalog(katalog)
 {
     SpeedButton6 = przycisk(this, "SpeedButton6", QStringLiteral("Poprzednie"), QStyle::SP_ArrowBack);
     SpeedButton9 = przycisk(this, "SpeedButton9", QStringLiteral("Następne"), QStyle::SP_ArrowForward);
@@ -49,7 +50,7 @@ CatalogueList::CatalogueList(TObiektyQZ *katalog, QWidget *parent) : QWidget(par
 
     ListViewOsoby = new CatalogueListView(this);
     ListViewOsoby->setObjectName(QStringLiteral("ListViewOsoby"));
-    Model = new ListPageModel(katalog, this);
+    Model = new ListPageModel(katalog, strona, this);
     ListViewOsoby->setModel(Model);
 
     auto *pasek = new QHBoxLayout;

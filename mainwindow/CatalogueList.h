@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ListPaging.h"
 #include "core/TObiektyQZ.h"
 
 #include <QString>
@@ -18,7 +19,8 @@ class CatalogueList : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CatalogueList(TObiektyQZ *katalog, QWidget *parent = nullptr);
+    // The paging may be kept by the owner; without it the list keeps its own.
+    explicit CatalogueList(TObiektyQZ *katalog, ListPaging *strona = nullptr, QWidget *parent = nullptr);
 
     CatalogueListView *ListViewOsoby;
     ListPageModel *Model;

@@ -25,8 +25,8 @@ QIcon ikonaStrzalki(int indeks)
 
 }
 
-ListPageModel::ListPageModel(const TObiektyQZ *katalog, QObject *parent)
-    : QAbstractTableModel(parent), m_katalog(katalog)
+ListPageModel::ListPageModel(const TObiektyQZ *katalog, ListPaging *strona, QObject *parent)
+    : QAbstractTableModel(parent), m_katalog(katalog), m_strona(strona ? strona : &m_wlasnaStrona)
 {
 }
 
@@ -52,8 +52,8 @@ int ListPageModel::KodKolumny(int kolumna) const
 void ListPageModel::Wypelnij(int numer)
 {
     beginResetModel();
-    m_strona.Wypelnij(*m_katalog, numer);
-    m_teksty.assign(size_t(m_strona.LiczbaWierszy()), std::nullopt);
+    m_strona->Wypelnij(*m_katalog, numer);
+    m_teksty.assign(size_t(m_strona->LiczbaWierszy()), std::nullopt);
     endResetModel();
     if (!m_kolumny.isEmpty())
         emit headerDataChanged(Qt::Horizontal, 0, int(m_kolumny.size()) - 1);
@@ -61,12 +61,12 @@ void ListPageModel::Wypelnij(int numer)
 
 int ListPageModel::NumerWiersza(int wiersz) const
 {
-    return wiersz >= 0 && wiersz < m_strona.LiczbaWierszy() ? m_strona.NumeryWierszy()[size_t(wiersz)] : -1;
+    return wiersz >= 0 && wiersz < m_strona->LiczbaWierszy() ? m_strona->NumeryWierszy()[size_t(wiersz)] : -1;
 }
 
 int ListPageModel::WierszNumeru(int numer) const
 {
-    const std::vector<int> &numery = m_strona.NumeryWierszy();
+    const std::vector<int> &numery = m_strona->NumeryWierszy();
     const auto it = std::find(numery.begin(), numery.end(), numer);
     return it == numery.end() ? -1 : int(it - numery.begin());
 }
@@ -92,7 +92,7 @@ Qt::Alignment ListPageModel::Wyrownanie(const TObiektyQZ &katalog, int kod)
 
 int ListPageModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_strona.LiczbaWierszy();
+    return parent.isValid() ? 0 : m_strona->LiczbaWierszy();
 }
 
 int ListPageModel::columnCount(const QModelIndex &parent) const
@@ -104,7 +104,7 @@ const QStringList &ListPageModel::tekstyWiersza(int wiersz) const
 {
     std::optional<QStringList> &teksty = m_teksty[size_t(wiersz)];
     if (!teksty)
-        teksty = m_strona.TekstyWiersza(*m_katalog, wiersz, m_kody);
+        teksty = m_strona->TekstyWiersza(*m_katalog, wiersz, m_kody);
     return *teksty;
 }
 

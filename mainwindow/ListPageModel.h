@@ -28,7 +28,9 @@ public:
         int Kod = -1;   // attribute ID, -1 for the running number
     };
 
-    explicit ListPageModel(const TObiektyQZ *katalog, QObject *parent = nullptr);
+    // The paging may be kept by the owner (the main window keeps the page start and size); without it
+    // the model keeps its own.
+    explicit ListPageModel(const TObiektyQZ *katalog, ListPaging *strona = nullptr, QObject *parent = nullptr);
 
     void UstawKolumny(const QList<Kolumna> &kolumny);
     const QList<Kolumna> &Kolumny() const { return m_kolumny; }
@@ -36,8 +38,8 @@ public:
 
     // Refills the page (see ListPaging::Wypelnij) and refreshes the header arrows.
     void Wypelnij(int numer);
-    ListPaging &Stronicowanie() { return m_strona; }
-    const ListPaging &Stronicowanie() const { return m_strona; }
+    ListPaging &Stronicowanie() { return *m_strona; }
+    const ListPaging &Stronicowanie() const { return *m_strona; }
 
     // The record number of a row, -1 outside the page; the row of a record number, -1 when not shown.
     int NumerWiersza(int wiersz) const;
@@ -58,6 +60,7 @@ private:
     QList<Kolumna> m_kolumny;
     QList<int> m_kody;
     QList<Qt::Alignment> m_wyrownania;
-    ListPaging m_strona;
+    ListPaging m_wlasnaStrona;
+    ListPaging *m_strona;
     mutable std::vector<std::optional<QStringList>> m_teksty;
 };

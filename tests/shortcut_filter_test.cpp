@@ -55,7 +55,7 @@ struct Okno {
             katalog.DodajObiekt(std::move(o));
         }
         pole = new QLineEdit(&okno);
-        lista = new CatalogueList(&katalog, &okno);
+        lista = new CatalogueList(&katalog, nullptr, &okno);
         lista->UstawKolumny({{QStringLiteral("LP"), 40, -1, true}});
         auto *uklad = new QVBoxLayout(&okno);
         uklad->addWidget(pole);
