@@ -123,6 +123,13 @@ void TObiektQZ::UstawWartosc(int id, const QString &tekst)
     UstawWartoscNaPozycji(Wlasciciel->PozycjaAtrybutu(id), tekst);
 }
 
+void TObiektQZ::UstawWartosci(QString teksty, const quint32 *konce)
+{
+    Q_ASSERT(m_liczba == 0 || qsizetype(konce[m_liczba - 1]) == teksty.size());
+    m_teksty = std::move(teksty);
+    std::copy(konce, konce + m_liczba, m_konce.get());
+}
+
 void TObiektQZ::Upakuj()
 {
     m_teksty.squeeze();

@@ -65,6 +65,10 @@ public:
     QStringView WartoscNaPozycji(int pozycja) const;
     void UstawWartoscNaPozycji(int pozycja, const QString &tekst);
 
+    // Sets every value at once from the values joined in schema order and the end of each in that text
+    // (LiczbaWartosci() non-decreasing offsets, the last one the text's length). The file reader's path.
+    void UstawWartosci(QString teksty, const quint32 *konce);
+
     // Drops the spare capacity left by a run of changes (the file reader calls it per record).
     void Upakuj();
 

@@ -1,0 +1,81 @@
+#include "storage/Cryptograph.h"
+
+#include "platform/Codec.h"
+#include "platform/Rc4.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The file is processed in chunks of this size; the key stream runs on across them.
+constexpr qsizetype rozmiarPorcji = 1000;
+
+void ustawPowod(QString *powod, const QString &tekst)
+{
+    if (powod)
+        *powod = tekst;
+}
+
+}
+
+QByteArray KluczHasla(const QString &haslo)
+{
+    return QCryptographicHash::hash(Cp1250::encode(haslo), QCryptographicHash::Md5);
+}
+
+bool ZaszyfrujDoPliku(const QString &sciezka, const QString &haslo, QIODevice *strumien, QString *powod)
+{
+    if (sciezka.isEmpty() || haslo.isEmpty() || !strumien) {
+        ustawPowod(powod, QStringLiteral("Brak pliku lub hasła."));
+        return false;
+    }
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly)) {
+        ustawPowod(powod, plik.errorString());
+        return false;
+    }
+    Rc4 szyfr(KluczHasla(haslo));
+    char porcja[rozmiarPorcji];
+    strumien->seek(0);
+    for (;;) {
+        const qint64 przeczytane = strumien->read(porcja, rozmiarPorcji);
+        if (przeczytane < 0) {
+            plik.cancelWriting();
+            ustawPowod(powod, strumien->errorString());
+            return false;
+        }
+        szyfr.apply(porcja, przeczytane);
+        if (plik.write(porcja, przeczytane) != przeczytane)
+            break;   // the error is reported by commit()
+        if (przeczytane < rozmiarPorcji)
+            break;
+    }
+    if (!plik.commit()) {
+        ustawPowod(powod, plik.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool OdszyfrujZPliku(const QString &sciezka, const QString &haslo, QIODevice *strumien)
+{
+    if (sciezka.isEmpty() || haslo.isEmpty() || !strumien)
+        return false;
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return false;
+    Rc4 szyfr(KluczHasla(haslo));
+    char porcja[rozmiarPorcji];
+    for (;;) {
+        const qint64 przeczytane = plik.read(porcja, rozmiarPorcji);
+        if (przeczytane < 0)
+            return false;
+        szyfr.apply(porcja, przeczytane);
+        if (strumien->write(porcja, przeczytane) != przeczytane)
+            return false;
+        if (przeczytane < rozmiarPorcji)
+            return true;
+    }
+}

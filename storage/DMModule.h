@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class TObiektyQZ;
+
+// What the reader shows while it loads: the GUI connects these to the loading window.
+struct OknoPostepu {
+    std::function<void()> Pokaz;                                  // show the window and reset it
+    std::function<void(int pasek, int wartosc, int razem)> UstawPostep;
+    std::function<void()> Zamknij;
+};
+
+// The data module: the file password and the reader and writer of the catalogue's data file.
+class TDM
+{
+public:
+    // The password of the open file; empty for a plain file. Held in memory only.
+    QString Haslo;
+
+    // Asks the user for the password of a protected file; false when the prompt was cancelled.
+    std::function<bool(QString &haslo)> ZapytajOHaslo;
+    OknoPostepu Postep;
+
+    // Reads the data file into the catalogue; true when the records were read.
+    bool WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja);
+    // Writes the whole catalogue, enciphered when Haslo is set; true when the file was written,
+    // else false with the reason, when asked.
+    bool ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powod = nullptr);
+
+    // The bytes of a plain data file for a catalogue (without a protected form's encipherment).
+    static QByteArray ZbudujPlik(const TObiektyQZ &kolekcja);
+    // The empty catalogue file of the new-file command: root ID 1 and no records, on one line.
+    static QByteArray PustyPlik(const QString &nazwaKolekcji);
+    // Writes the empty catalogue file; false with the reason, when asked, on failure.
+    static bool UtworzPustyPlik(const QString &sciezka, const QString &nazwaKolekcji, QString *powod = nullptr);
+};
+
+// The one data module of the program, created first at start-up.
+extern TDM *DM;
