@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QSaveFile>
 
+#include <array>
+
 namespace {
 
 const QDate poczatekLiczeniaDni(1899, 12, 30);
@@ -18,33 +20,61 @@ bool czytajLiczbe(QStringView tekst, int &liczba)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }
+    if (tekst.size() <= 9) {
+        liczba = 0;
+        for (QChar c : tekst)
+            liczba = liczba * 10 + (c.unicode() - u'0');
+        return true;
+    }
     bool ok = false;
     liczba = tekst.toInt(&ok);
     return ok;
 }
 
-// Reads "day-month-year" with the process-wide '-' separator.
-bool czytajDate(const QString &tekst, QDate &data)
+// Splits at '-' into exactly n parts.
+template <int n>
+bool podzielNaCzesci(QStringView tekst, std::array<QStringView, n> &czesci)
 {
-    const QList<QStringView> czesci = QStringView(tekst).split(QLatin1Char('-'));
-    if (czesci.size() != 3)
-        return false;
-    int dzien = 0, miesiac = 0, rok = 0;
-    if (!czytajLiczbe(czesci[0], dzien) || !czytajLiczbe(czesci[1], miesiac) || !czytajLiczbe(czesci[2], rok))
-        return false;
+    qsizetype start = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        const qsizetype kreska = tekst.indexOf(QLatin1Char('-'), start);
+        if (kreska < 0)
+            return false;
+        czesci[size_t(i)] = tekst.mid(start, kreska - start);
+        start = kreska + 1;
+    }
+    czesci[size_t(n - 1)] = tekst.mid(start);
+    return !czesci[size_t(n - 1)].contains(QLatin1Char('-'));
+}
+
+bool zbudujDate(int dzien, int miesiac, int rok, QDate &data)
+{
     if (rok < 1 || rok > 9999)
         return false;
     data = QDate(rok, miesiac, dzien);
     return data.isValid();
 }
 
-bool czytajDatePelnaLubCzesciowa(const QString &tekst, QDate &data)
+// "yyyy" is 1 January, "MM-yyyy" the first of the month, "dd-MM-yyyy" the day; '-' is the separator.
+bool czytajDatePelnaLubCzesciowa(QStringView tekst, QDate &data)
 {
+    int dzien = 1, miesiac = 1, rok = 0;
     switch (tekst.size()) {
-    case 4: return czytajDate(QStringLiteral("01-01-") + tekst, data);
-    case 7: return czytajDate(QStringLiteral("01-") + tekst, data);
-    case 10: return czytajDate(tekst, data);
-    default: return false;
+    case 4:
+        return czytajLiczbe(tekst, rok) && zbudujDate(dzien, miesiac, rok, data);
+    case 7: {
+        std::array<QStringView, 2> czesci;
+        return podzielNaCzesci<2>(tekst, czesci) && czytajLiczbe(czesci[0], miesiac) && czytajLiczbe(czesci[1], rok)
+               && zbudujDate(dzien, miesiac, rok, data);
+    }
+    case 10: {
+        std::array<QStringView, 3> czesci;
+        return podzielNaCzesci<3>(tekst, czesci) && czytajLiczbe(czesci[0], dzien)
+               && czytajLiczbe(czesci[1], miesiac) && czytajLiczbe(czesci[2], rok)
+               && zbudujDate(dzien, miesiac, rok, data);
+    }
+    default:
+        return false;
     }
 }
 
@@ -56,6 +86,11 @@ bool czyBialy(QChar c)
 }
 
 int ZamienDateNaLiczbe(const QString &tekst)
+{
+    return ZamienDateNaLiczbe(QStringView(tekst));
+}
+
+int ZamienDateNaLiczbe(QStringView tekst)
 {
     QDate data;
     if (!czytajDatePelnaLubCzesciowa(tekst, data))

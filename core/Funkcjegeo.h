@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Value of ZamienDateNaLiczbe for a text that is not a readable date; below every readable date.
 constexpr int NieczytelnaData = -999999;
@@ -10,6 +11,7 @@ constexpr int NieczytelnaData = -999999;
 // A full date "dd-MM-yyyy", a year "yyyy" or a month "MM-yyyy" as the number of days from 30 December 1899;
 // NieczytelnaData when the text does not read as one of these.
 int ZamienDateNaLiczbe(const QString &tekst);
+int ZamienDateNaLiczbe(QStringView tekst);
 
 // True for the empty text and for a readable full or partial date.
 bool CzyPoprawnaData(const QString &tekst);

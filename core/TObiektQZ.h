@@ -54,6 +54,13 @@ public:
     int PobierzCeneZakupu() const;
     int PobierzCeneAktualna() const;
 
+    // Compares this record's value of an attribute with the other's by the attribute's kind: -1, 0 or 1,
+    // reversed when descending; 0 when the catalogue does not define the attribute.
+    int Porownaj(const TObiektQZ &inny, int id, bool malejaco) const;
+    // Compares this record's value with a condition text by the attribute's kind (texts without regard to
+    // case): negative, 0 or positive; 0 when the catalogue does not define the attribute.
+    int PorownajZTekstem(int id, const QString &tekst) const;
+
     // A copy with a fresh number, the same entries and today's date of entry; the caller owns it.
     std::unique_ptr<TObiektQZ> Klonuj() const;
 

@@ -1,15 +1,14 @@
 #include "mainwindow/Formularze.h"
 
+#include "mainwindow/TFormPytanie.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TSelectFunkcja.h"
 #include "storage/DMModule.h"
 #include "storage/HasloInputUnit.h"
 #include "storage/UZmianaHasla.h"
 #include "storage/WczytywanieDanych.h"
 
-#include <QCoreApplication>
-#include <QMainWindow>
-
 namespace {
-QMainWindow *oknoGlowne = nullptr;
 
 // The data module reaches the user through the password prompt and the loading window.
 void polaczModulDanych()
@@ -24,31 +23,36 @@ void polaczModulDanych()
     };
     DM->Postep.Zamknij = [] { FormWczytywanieDanych->close(); };
 }
+
+template <typename T>
+void zniszcz(T *&formularz)
+{
+    delete formularz;
+    formularz = nullptr;
+}
+
 }
 
 QWidget *UtworzFormularze()
 {
     DM = new TDM;
-    oknoGlowne = new QMainWindow;
-    oknoGlowne->setWindowTitle(QCoreApplication::applicationName());
-    oknoGlowne->resize(1024, 700);
+    FormSlownikDrzew = new TFormSlownikDrzew;
     FormWczytywanieDanych = new TFormWczytywanieDanych;
+    SelectFunkcja = new TSelectFunkcja;
     PasswordDlg = new TPasswordDlg;
     InputHaslo = new TInputHaslo;
+    FormPytanie = new TFormPytanie;
     polaczModulDanych();
-    return oknoGlowne;
+    return FormSlownikDrzew;
 }
 
 void ZniszczFormularze()
 {
-    delete InputHaslo;
-    InputHaslo = nullptr;
-    delete PasswordDlg;
-    PasswordDlg = nullptr;
-    delete FormWczytywanieDanych;
-    FormWczytywanieDanych = nullptr;
-    delete oknoGlowne;
-    oknoGlowne = nullptr;
-    delete DM;
-    DM = nullptr;
+    zniszcz(FormPytanie);
+    zniszcz(InputHaslo);
+    zniszcz(PasswordDlg);
+    zniszcz(SelectFunkcja);
+    zniszcz(FormWczytywanieDanych);
+    zniszcz(FormSlownikDrzew);
+    zniszcz(DM);
 }

@@ -1,0 +1,12 @@
+// The group tree, the quick search and the detail pane of the main window.
+#include "mainwindow/TFormSlownikDrzew.h"
+
+void TFormSlownikDrzew::WypelnijWyborGrupowania() {}
+
+void TFormSlownikDrzew::BitBtnWyszukajOsobyClick() {}
+
+void TFormSlownikDrzew::Pokaszczegy1Click() {}
+
+void TFormSlownikDrzew::Obiektykultu1Click(int) {}
+
+void TFormSlownikDrzew::Pomoc2Click() {}

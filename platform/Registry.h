@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The current user's registry: keys with typed values (32-bit integers and strings), kept in one INI file
+// in the per-user folder. Key paths use '\' between names; a path starting with '\' starts at the root,
+// any other path is relative to the open key. Key and value names are matched without regard to case
+// and keep the spelling they were created with. Values are read and written on the open key.
+class Registry
+{
+public:
+    enum class ValueType { Missing, Integer, String };
+
+    // The registry of the current user: registry.ini in the per-user settings folder.
+    Registry();
+    explicit Registry(const QString &fileName);
+    ~Registry();
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
+
+    static QString defaultFileName();
+    QString fileName() const;
+
+    // Opens a key; with create set a missing key is created (and written at once). False when the key
+    // is missing and not created, or when it could not be written.
+    bool openKey(const QString &path, bool create);
+    void closeKey();
+    bool hasOpenKey() const { return m_open; }
+    // The open key's path from the root, names joined by '\', without a leading '\'.
+    QString currentKey() const;
+
+    bool keyExists(const QString &path) const;
+    // Removes the key with its values and subkeys; closes it when it is the open key or lies below it.
+    bool deleteKey(const QString &path);
+    QStringList subkeyNames() const;
+
+    bool valueExists(const QString &name) const;
+    ValueType valueType(const QString &name) const;
+    // None when the value is missing or holds another type.
+    std::optional<qint32> readInteger(const QString &name) const;
+    std::optional<QString> readString(const QString &name) const;
+    // False when no key is open, the name is empty, or the file could not be written.
+    bool writeInteger(const QString &name, qint32 value);
+    bool writeString(const QString &name, const QString &value);
+    bool deleteValue(const QString &name);
+    QStringList valueNames() const;
+
+private:
+    // Stored names of the key's path, each existing name in its stored spelling; empty when missing.
+    std::optional<QStringList> resolveKey(const QStringList &names) const;
+    QStringList absoluteNames(const QString &path) const;
+    QString storedValueName(const QString &name) const;
+    QString storedKeyPrefix() const;
+    bool commit();
+
+    mutable QSettings m_settings;
+    bool m_open = false;
+    QStringList m_key;   // stored names of the open key
+};
