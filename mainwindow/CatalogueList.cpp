@@ -100,6 +100,7 @@ void CatalogueList::UstawRozmiarStrony(int rozmiar)
 
 void CatalogueList::WypelnijListe(int numer, bool nawias)
 {
+    const bool bylZaznaczony = CzyZaznaczony();
     m_wypelnianie = true;
     if (nawias)
         ListViewOsoby->setUpdatesEnabled(false);
@@ -122,7 +123,8 @@ void CatalogueList::WypelnijListe(int numer, bool nawias)
     LabelOpis->setText(strona.Opis());
     zaznaczWiersz(strona.WierszDoZaznaczenia());
     m_wypelnianie = false;
-    emit zaznaczenieZmienione(NumerZaznaczonego());
+    if (CzyZaznaczony() || bylZaznaczony)
+        emit zaznaczenieZmienione(NumerZaznaczonego());
 }
 
 void CatalogueList::WypelnijListeOdPoczatku(int numer)
@@ -210,7 +212,12 @@ void CatalogueList::WczytajKolumny(const QString &sciezka)
 
 bool CatalogueList::ZapiszKolumny(const QString &sciezka) const
 {
-    return UkladKolumn::Zapisz(sciezka, Kolumny());
+    return ZapiszKolumny(*ListViewOsoby, sciezka);
+}
+
+bool CatalogueList::ZapiszKolumny(const CatalogueListView &lista, const QString &sciezka)
+{
+    return UkladKolumn::Zapisz(sciezka, Kolumny(lista));
 }
 
 void CatalogueList::UstawKolumny(const ListaKolumn &kolumny)
@@ -227,9 +234,17 @@ void CatalogueList::UstawKolumny(const ListaKolumn &kolumny)
 
 ListaKolumn CatalogueList::Kolumny() const
 {
+    return Kolumny(*ListViewOsoby);
+}
+
+ListaKolumn CatalogueList::Kolumny(const CatalogueListView &lista)
+{
     ListaKolumn kolumny;
-    const QHeaderView *naglowek = ListViewOsoby->horizontalHeader();
-    const QList<ListPageModel::Kolumna> &naglowki = Model->Kolumny();
+    const auto *model = qobject_cast<const ListPageModel *>(lista.model());
+    if (!model)
+        return kolumny;
+    const QHeaderView *naglowek = lista.horizontalHeader();
+    const QList<ListPageModel::Kolumna> &naglowki = model->Kolumny();
     for (int i = 0; i < naglowki.size(); ++i) {
         const int szerokosc = naglowek->sectionSize(i);
         kolumny.append({naglowki[i].Naglowek, szerokosc, naglowki[i].Kod, szerokosc != 0});

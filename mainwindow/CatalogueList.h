@@ -55,17 +55,20 @@ public:
     void WczytajKolumny(const QString &sciezka);
     // Writes the current columns, with their current widths, to the layout file.
     bool ZapiszKolumny(const QString &sciezka) const;
+    static bool ZapiszKolumny(const CatalogueListView &lista, const QString &sciezka);
     // Replaces the columns (each with its width; width 0 hides a column) and keeps the rows.
     void UstawKolumny(const ListaKolumn &kolumny);
     // The current columns with their current widths.
     ListaKolumn Kolumny() const;
+    static ListaKolumn Kolumny(const CatalogueListView &lista);
 
     // "Następne" and "Poprzednie".
     void SpeedButton9Click();
     void SpeedButton6Click();
 
 signals:
-    // The selected record changed (-1 when no row is selected); also sent once after every refill.
+    // The selected record changed (-1 when no row is selected). A refill sends it once for the row it
+    // selects, or -1 when it leaves no row selected where one was.
     void zaznaczenieZmienione(int numer);
     // A header of an attribute column was clicked (never for the running number).
     void naglowekKlikniety(int kod);
