@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -519,6 +521,66 @@ private slots:
         okno->Konfiguruj1Click();
         okno->Dostosujkolumny1Click();
         QCOMPARE(wybrany(), 4);
+    }
+
+    void anOpenedFileShowsItsFirstPage()
+    {
+        const QStringList tytuly{QStringLiteral("Lalka"), QStringLiteral("Pan Tadeusz"), QStringLiteral("Quo vadis"),
+                                 QStringLiteral("Chłopi"), QStringLiteral("Ferdydurke"), QStringLiteral("Solaris"),
+                                 QStringLiteral("Wesele"), QStringLiteral("Przedwiośnie"), QStringLiteral("Potop"),
+                                 QStringLiteral("Bieguni"), QStringLiteral("Cyberiada"), QStringLiteral("Granica")};
+        const QStringList autorzy{QStringLiteral("Prus, Bolesław"), QStringLiteral("Mickiewicz, Adam"),
+                                  QStringLiteral("Sienkiewicz, Henryk"), QStringLiteral("Reymont, Władysław"),
+                                  QStringLiteral("Gombrowicz, Witold"), QStringLiteral("Lem, Stanisław"),
+                                  QStringLiteral("Wyspiański, Stanisław"), QStringLiteral("Żeromski, Stefan"),
+                                  QStringLiteral("Sienkiewicz, Henryk"), QStringLiteral("Tokarczuk, Olga"),
+                                  QStringLiteral("Lem, Stanisław"), QStringLiteral("Nałkowska, Zofia")};
+        const QStringList kategorie{QStringLiteral("Powieść"), QStringLiteral("Poezja"), QStringLiteral("Dramat"),
+                                    QStringLiteral("Fantastyka")};
+        for (int i = 0; i < 240; ++i) {
+            auto o = std::make_unique<TObiektQZ>(&katalog());
+            o->Numer = i + 2;
+            o->UstawWartosc(1, QString::number(1000 + i));
+            o->UstawWartosc(2, tytuly[i % 12]);
+            o->UstawWartosc(4, autorzy[i % 12]);
+            o->UstawWartosc(5, QStringLiteral("978-83-%1").arg(240100 + i * 37));
+            o->UstawWartosc(7, kategorie[i % 4]);
+            o->UstawWartosc(8, QStringLiteral("Wydawnictwo Literackie"));
+            o->UstawWartosc(9, QString::number(1960 + i % 60));
+            o->UstawWartosc(28, i % 3 ? QStringLiteral("1") : QString());
+            o->UstawWartosc(33, QStringLiteral("%1-02-2024").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+            o->UstawWartosc(34, QString::number(1990 + 125 * i));
+            katalog().DodajObiekt(std::move(o));
+        }
+        katalog().OstatniNumer = 241;
+        QTemporaryDir dane;
+        const QString sciezka = dane.filePath(QStringLiteral("Katalog.SV"));
+        UtworzFormularze();
+        okno = FormSlownikDrzew;
+        okno->PierwszaAktywacja = false;
+        Ksiegozbior.UstawSciezke(sciezka);
+        QVERIFY(Ksiegozbior.ZapiszPlik());
+        katalog().WyczyscObiekty();
+        katalog().Sortowanie = {1, 4, 0, 2, 0, -1, 0};
+
+        QVERIFY(okno->OtworzPlik(sciezka));
+        QCOMPARE(okno->LabelOpis->text(), QStringLiteral("Pozycje : 1-100 z 240 /240/"));
+        QVERIFY(!okno->SpeedButton6->isEnabled());
+        QVERIFY(okno->SpeedButton9->isEnabled());
+        QCOMPARE(okno->ListViewOsoby->currentIndex().row(), 0);
+        QCOMPARE(okno->NumerWybranego, katalog().Obiekty().first()->Numer);
+        QCOMPARE(komorka(0, kolumnaKodu(4)), QStringLiteral("Gombrowicz, Witold"));
+        QCOMPARE(ikona(4), IkonaRosnaco);
+        QCOMPARE(ikona(2), IkonaRosnaco);
+
+        okno->resize(1280, 800);
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno));
+        const QPixmap obraz = okno->grab();
+        QVERIFY(!obraz.isNull());
+        const QString folder = qEnvironmentVariable("SHELVIO_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(obraz.save(folder + QStringLiteral("/main_window_list.png")));
     }
 
     void sortDialogTakeOver()
