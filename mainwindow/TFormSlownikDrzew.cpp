@@ -2,6 +2,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 
 #include "core/Zmienneglobalne.h"
+#include "mainwindow/CatalogueList.h"
 #include "platform/Formats.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -12,10 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 TFormSlownikDrzew *FormSlownikDrzew = nullptr;
@@ -54,6 +53,8 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget *parent)
 
     UtworzKontrolki();
     UtworzMenu();
+    UtworzMenuListy();
+    PolaczListe();
     ParametryWywolania = QCoreApplication::arguments().mid(1);
 
     Formats::setDateSeparator(QLatin1Char('-'));
@@ -120,15 +121,15 @@ void TFormSlownikDrzew::UtworzKontrolki()
     auto *etykietaSzukania = new QLabel(QStringLiteral("Szukaj w polu:"), TabSheetOsoby);
     etykietaSzukania->setBuddy(ComboBoxSzukajOsoba);
 
-    ListViewOsoby = new QTreeView(TabSheetOsoby);
-    ListViewOsoby->setObjectName(QStringLiteral("ListViewOsoby"));
-    ListViewOsoby->setRootIsDecorated(false);
-    ListViewOsoby->setUniformRowHeights(true);
-    ListViewOsoby->setAlternatingRowColors(true);
-    ListViewOsoby->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListViewOsoby->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListViewOsoby->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListViewOsoby->header()->setStretchLastSection(false);
+    PanelListy = new CatalogueList(Ksiegozbior.Kolekcja.get(), &Strona, TabSheetOsoby);
+    PanelListy->setObjectName(QStringLiteral("PanelListy"));
+    ListViewOsoby = PanelListy->ListViewOsoby;
+    SpeedButton6 = PanelListy->SpeedButton6;
+    SpeedButton9 = PanelListy->SpeedButton9;
+    LabelOpis = PanelListy->LabelOpis;
+    SpeedButton18 = PanelListy->SpeedButton18;
+    AdvToolButton2 = PanelListy->AdvToolButton2;
+    PopupMenuDostosuj = PanelListy->PopupMenuDostosuj;
 
     auto *szukanie = new QHBoxLayout;
     szukanie->setContentsMargins(6, 4, 6, 4);
@@ -141,7 +142,7 @@ void TFormSlownikDrzew::UtworzKontrolki()
     uklad->setSpacing(0);
     uklad->addWidget(Panel11);
     uklad->addLayout(szukanie);
-    uklad->addWidget(ListViewOsoby, 1);
+    uklad->addWidget(PanelListy, 1);
 }
 
 void TFormSlownikDrzew::UstawFolderyUzytkownika()
@@ -176,12 +177,8 @@ void TFormSlownikDrzew::WczytajKonfiguracje()
     FolderZdjec = ini.readString(sekcjaOgolne, QStringLiteral("KatalogZdjecia"));
     FolderKopii = ini.readString(sekcjaOgolne, QStringLiteral("KatalogKopia"));
 
-    if (RozmiarGrupy == -1)
-        RozmiarStrony = 9999999;
-    else if (RozmiarGrupy < 10)
-        RozmiarStrony = 10;
-    else
-        RozmiarStrony = RozmiarGrupy;
+    // -1 gives one page for everything, values below 10 give 10.
+    RozmiarStrony = ListPaging::RozmiarZUstawienia(RozmiarGrupy);
     PageControl1->setCurrentIndex(0);
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "core/ListPaging.h"
+
 #include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
 
+class CatalogueList;
+class CatalogueListView;
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QTabWidget;
-class QTreeView;
+class QToolButton;
+class ShortcutFilter;
 struct FileChoice;
 
 // The main window: the catalogue browser, its menus, the data-file commands, the start-up sequence at
@@ -26,7 +32,17 @@ public:
     QWidget *TabSheetOsoby = nullptr;
     QLabel *Panel11 = nullptr;
     QComboBox *ComboBoxSzukajOsoba = nullptr;
-    QTreeView *ListViewOsoby = nullptr;
+    // The list with its page controls; the names below are its parts.
+    CatalogueList *PanelListy = nullptr;
+    CatalogueListView *ListViewOsoby = nullptr;
+    QToolButton *SpeedButton6 = nullptr;    // "Poprzednie"
+    QToolButton *SpeedButton9 = nullptr;    // "Następne"
+    QLabel *LabelOpis = nullptr;
+    QToolButton *SpeedButton18 = nullptr;   // "Odśwież listę (F5)"
+    QToolButton *AdvToolButton2 = nullptr;  // "Obsługa księgozbioru"
+    QMenu *PopupMenuDostosuj = nullptr;
+    // "&Wyczyść (F10)" of the search panel, when there is one.
+    QAbstractButton *SpeedButton2 = nullptr;
 
     // Menus and their commands.
     QMenu *Drzewa1 = nullptr;   // "&Plik"
@@ -67,10 +83,29 @@ public:
     QAction *Sprawdczyjestnowawersjaprogramu1 = nullptr;
     QAction *Oprogramie1 = nullptr;
 
+    // The list's pop-up menu.
+    QAction *Dodaj2 = nullptr;
+    QAction *Edytuj2 = nullptr;
+    QAction *Wstawjakonowy2 = nullptr;
+    QAction *Usun2 = nullptr;
+    QAction *Wyszukaj2 = nullptr;
+    QAction *Sortuj2 = nullptr;
+    QAction *Odswiezliste2 = nullptr;
+    QAction *Dostosujkolumny2 = nullptr;
+    QMenu *Raportyizestawienia2 = nullptr;
+    QAction *Raportszczegowy3 = nullptr;
+    QAction *Wydruklistyobiektw2 = nullptr;
+    QAction *Statystyka2 = nullptr;
+
+    // The window's own keys.
+    ShortcutFilter *Skroty = nullptr;
+
     bool PierwszaAktywacja = true;
     int NumerWybranego = 0;
-    int PoczatekStrony = 0;
-    int RozmiarStrony = 50;
+    // The list's paging; the page start and size are its members.
+    ListPaging Strona;
+    int &PoczatekStrony = Strona.PoczatekStrony;
+    int &RozmiarStrony = Strona.RozmiarStrony;
     QString FolderKolumn;
     bool KoniecProgramu = false;
 
@@ -89,8 +124,12 @@ public:
 
     // The list page (record number -1: the first row).
     void WypelnijListe(int numer, bool wstrzymajOdswiezanie);
+    void WypelnijListeOdPoczatku(int numer);
+    void ZaznaczSasiedniWiersz(int kierunek);
     void WczytajKolumny(const QString &kolekcja);
-    void ZapiszKolumny(QTreeView *lista, const QString &kolekcja);
+    void ZapiszKolumny(CatalogueListView *lista, const QString &kolekcja);
+    // The sort dialog's take-over, after it has stored its keys in the catalogue.
+    void PrzejmijSortowanie();
 
     // The update check of the settings; true when a newer version exists.
     bool SprawdzAktualizacje();
@@ -131,6 +170,13 @@ public slots:
     void Pomoc2Click();
     void Sprawdczyjestnowawersjaprogramu1Click();
 
+    // The list's events and page buttons.
+    void SpeedButton9Click();
+    void SpeedButton6Click();
+    void ListViewOsobyColumnClick(int kod);
+    void ListViewOsobySelectItem(int numer);
+    void WyczyscFiltrOsob();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -141,6 +187,8 @@ private:
 
     void UtworzKontrolki();
     void UtworzMenu();
+    void UtworzMenuListy();
+    void PolaczListe();
     void UstawFolderyUzytkownika();
     void WypelnijWyborPolaSzukania();
     void WypelnijWyborGrupowania();

@@ -2,6 +2,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 
 #include "core/Zmienneglobalne.h"
+#include "mainwindow/CatalogueListView.h"
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Application.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeView>
 
 namespace {
 
