@@ -34,8 +34,10 @@ void TFormDKsiazka::odswiezTytulOknaGlownego()
         FormSlownikDrzew->UstawTytulOkna();
 }
 
-void TFormDKsiazka::zaznaczSasiedniWiersz(int)
+void TFormDKsiazka::zaznaczSasiedniWiersz(int kierunek)
 {
+    if (FormSlownikDrzew)
+        FormSlownikDrzew->ZaznaczSasiedniWiersz(kierunek);
 }
 
 // The detailed report dialog, prepared for this record, is shown here once the report dialogs exist.

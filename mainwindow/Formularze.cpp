@@ -2,10 +2,11 @@
 
 #include "itemeditor/KsiazkaFormularz.h"
 #include "itemeditor/WyborOpisow.h"
-
+#include "mainwindow/ListDialogs.h"
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TSelectFunkcja.h"
+#include "platform/Prompts.h"
 #include "storage/DMModule.h"
 #include "storage/HasloInputUnit.h"
 #include "storage/UZmianaHasla.h"
@@ -25,6 +26,15 @@ void polaczModulDanych()
         FormWczytywanieDanych->UstawPostep(pasek, wartosc, razem);
     };
     DM->Postep.Zamknij = [] { FormWczytywanieDanych->close(); };
+}
+
+// The list's new, copy and edit commands open the item editor on their record.
+void polaczEdytor()
+{
+    ListDialogs::biezace().EdytorPozycji = [](TObiektQZ *obiekt, bool nowy) {
+        FormDKsiazka->WczytajObiekt(obiekt, nowy);
+        return Prompts::current().exec(*FormDKsiazka) == QDialog::Accepted;
+    };
 }
 
 template <typename T>
@@ -48,11 +58,13 @@ QWidget *UtworzFormularze()
     FormDKsiazka = new TFormDKsiazka;
     FormSelectOpis = new TFormSelectOpis;
     polaczModulDanych();
+    polaczEdytor();
     return FormSlownikDrzew;
 }
 
 void ZniszczFormularze()
 {
+    ListDialogs::biezace().EdytorPozycji = nullptr;
     zniszcz(FormSelectOpis);
     zniszcz(FormDKsiazka);
     zniszcz(FormPytanie);
