@@ -1,15 +1,18 @@
 #include "mainwindow/Formularze.h"
 
+#include "itemeditor/KsiazkaFormularz.h"
+#include "itemeditor/WyborOpisow.h"
+#include "mainwindow/ListDialogs.h"
+#include "mainwindow/TFormPytanie.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TSelectFunkcja.h"
+#include "platform/Prompts.h"
 #include "storage/DMModule.h"
 #include "storage/HasloInputUnit.h"
 #include "storage/UZmianaHasla.h"
 #include "storage/WczytywanieDanych.h"
 
-#include <QCoreApplication>
-#include <QMainWindow>
-
 namespace {
-QMainWindow *oknoGlowne = nullptr;
 
 // The data module reaches the user through the password prompt and the loading window.
 void polaczModulDanych()
@@ -24,31 +27,51 @@ void polaczModulDanych()
     };
     DM->Postep.Zamknij = [] { FormWczytywanieDanych->close(); };
 }
+
+// The list's new, copy and edit commands open the item editor on their record.
+void polaczEdytor()
+{
+    ListDialogs::biezace().EdytorPozycji = [](TObiektQZ *obiekt, bool nowy) {
+        FormDKsiazka->WczytajObiekt(obiekt, nowy);
+        return Prompts::current().exec(*FormDKsiazka) == QDialog::Accepted;
+    };
+}
+
+template <typename T>
+void zniszcz(T *&formularz)
+{
+    delete formularz;
+    formularz = nullptr;
+}
+
 }
 
 QWidget *UtworzFormularze()
 {
     DM = new TDM;
-    oknoGlowne = new QMainWindow;
-    oknoGlowne->setWindowTitle(QCoreApplication::applicationName());
-    oknoGlowne->resize(1024, 700);
+    FormSlownikDrzew = new TFormSlownikDrzew;
     FormWczytywanieDanych = new TFormWczytywanieDanych;
+    SelectFunkcja = new TSelectFunkcja;
     PasswordDlg = new TPasswordDlg;
     InputHaslo = new TInputHaslo;
+    FormPytanie = new TFormPytanie;
+    FormDKsiazka = new TFormDKsiazka;
+    FormSelectOpis = new TFormSelectOpis;
     polaczModulDanych();
-    return oknoGlowne;
+    polaczEdytor();
+    return FormSlownikDrzew;
 }
 
 void ZniszczFormularze()
 {
-    delete InputHaslo;
-    InputHaslo = nullptr;
-    delete PasswordDlg;
-    PasswordDlg = nullptr;
-    delete FormWczytywanieDanych;
-    FormWczytywanieDanych = nullptr;
-    delete oknoGlowne;
-    oknoGlowne = nullptr;
-    delete DM;
-    DM = nullptr;
+    ListDialogs::biezace().EdytorPozycji = nullptr;
+    zniszcz(FormSelectOpis);
+    zniszcz(FormDKsiazka);
+    zniszcz(FormPytanie);
+    zniszcz(InputHaslo);
+    zniszcz(PasswordDlg);
+    zniszcz(SelectFunkcja);
+    zniszcz(FormWczytywanieDanych);
+    zniszcz(FormSlownikDrzew);
+    zniszcz(DM);
 }

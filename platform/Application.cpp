@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <QMessageBox>
+#include <QThread>
 
 #include <exception>
 
@@ -41,6 +42,13 @@ void Application::showCurrentException()
         // A foreign type carries no message.
     }
     errorDisplay(message);
+}
+
+void Application::endProgram()
+{
+    // exit() outside a running loop would make the next modal loop return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void Application::setErrorDisplay(ErrorDisplay display)

@@ -19,6 +19,9 @@ public:
     // Shows the message of the exception in flight; call only inside a catch block.
     static void showCurrentException();
 
+    // Ends the program's event loop once control returns to it; does nothing while no event loop runs.
+    static void endProgram();
+
     // Replaces the error box (tests record the messages instead).
     static void setErrorDisplay(ErrorDisplay display);
 };

@@ -1,5 +1,7 @@
 #include "storage/HasloInputUnit.h"
 
+#include "platform/Prompts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +64,7 @@ TInputHaslo::TInputHaslo(QWidget *parent)
 bool TInputHaslo::PobierzHaslo(QString &haslo)
 {
     Password->clear();
-    const bool potwierdzone = exec() == QDialog::Accepted;
+    const bool potwierdzone = Prompts::current().exec(*this) == QDialog::Accepted;
     if (potwierdzone)
         haslo = Password->text();
     Password->clear();

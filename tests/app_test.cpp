@@ -1,7 +1,10 @@
 #include "platform/Application.h"
+#include "platform/IniFile.h"
 #include "support/TestMain.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +48,31 @@ private slots:
         program.start(QStringLiteral(SHELVIO_EXECUTABLE), {});
         QVERIFY(program.waitForStarted());
         QVERIFY2(!program.waitForFinished(1500), "the program ended by itself");
+        program.kill();
+        program.waitForFinished();
+    }
+
+    // Started with a data file on the command line, the program opens it and remembers it.
+    void programOpensTheFileOnItsCommandLine()
+    {
+        QTemporaryDir folder;
+        const QString katalog = folder.filePath(QStringLiteral("Katalog.SV"));
+        QFile plik(katalog);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write(R"(<BazaKsiazki ID="1"><Obiekty Liczba="0"/></BazaKsiazki>)");
+        plik.close();
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(SHELVIO_EXECUTABLE), {katalog});
+        QVERIFY(program.waitForStarted());
+        const QString ini = folder.filePath(QStringLiteral("quorvex/qz/config_Ksiazki.ini"));
+        QTRY_VERIFY_WITH_TIMEOUT(IniFile(ini).readString(QStringLiteral("Dane"), QStringLiteral("Baza")) == katalog,
+                                 10000);
+        QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();
     }

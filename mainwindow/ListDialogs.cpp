@@ -1,0 +1,7 @@
+#include "mainwindow/ListDialogs.h"
+
+ListDialogs &ListDialogs::biezace()
+{
+    static ListDialogs dialogi;
+    return dialogi;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// A Windows-style INI file: Windows-1250 text with CR LF line ends, section and key names compared without
+// regard to case, values trimmed (and freed of one pair of enclosing quotes). Every write goes to disk at
+// once and keeps the other lines as they were. A missing or unreadable file reads as empty.
+class IniFile
+{
+public:
+    explicit IniFile(const QString &path);
+
+    const QString &path() const { return m_path; }
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    // Decimal, or hexadecimal after "$" or "0x"; anything else gives the default.
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+
+    // False when the file could not be written; the old file then stays as it was.
+    bool writeString(const QString &section, const QString &key, const QString &value);
+    bool writeInteger(const QString &section, const QString &key, int value);
+
+private:
+    QString m_path;
+};

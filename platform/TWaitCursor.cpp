@@ -1,0 +1,14 @@
+#include "platform/TWaitCursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+TWaitCursor::TWaitCursor()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+TWaitCursor::~TWaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,228 @@
+#include "platform/CabArchive.h"
+#include "platform/Codec.h"
+#include "platform/IniFile.h"
+#include "support/CabReader.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray cp1250(const char *utf8)
+{
+    return Cp1250::encode(QString::fromUtf8(utf8));
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}
+
+class PlatformFilesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString iniPath() const { return m_dir.filePath(QStringLiteral("config.ini")); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(iniPath());
+    }
+
+    void iniReadsStrings_data()
+    {
+        QTest::addColumn<QByteArray>("file");   // null: no file
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");  // the default is "?"
+
+        const QByteArray base = "[Dane]\r\nBaza=/dom/Katalog.SV\r\n[Ogolne]\r\nMaxGrupa=5\r\n";
+        QTest::newRow("exact names") << base << "Dane" << "Baza" << "/dom/Katalog.SV";
+        QTest::newRow("section in other case") << base << "DANE" << "Baza" << "/dom/Katalog.SV";
+        QTest::newRow("key in other case") << base << "Dane" << "baza" << "/dom/Katalog.SV";
+        QTest::newRow("key of another section") << base << "Dane" << "MaxGrupa" << "?";
+        QTest::newRow("missing key") << base << "Dane" << "Inny" << "?";
+        QTest::newRow("missing section") << base << "Widok" << "Modul" << "?";
+        QTest::newRow("no file") << QByteArray() << "Dane" << "Baza" << "?";
+        QTest::newRow("empty value") << QByteArray("[Dane]\r\nBaza=\r\n") << "Dane" << "Baza" << "";
+        QTest::newRow("blanks trimmed") << QByteArray("[ Dane ]\r\n  Baza  =  a b  \r\n") << "Dane" << "Baza"
+                                        << "a b";
+        QTest::newRow("enclosing quotes dropped") << QByteArray("[Dane]\r\nBaza=\" x \"\r\n") << "Dane" << "Baza"
+                                                  << " x ";
+        QTest::newRow("first of two entries") << QByteArray("[Dane]\r\nBaza=1\r\nBaza=2\r\n") << "Dane" << "Baza"
+                                              << "1";
+        QTest::newRow("first of two sections") << QByteArray("[Dane]\r\nBaza=1\r\n[Dane]\r\nBaza=2\r\n") << "Dane"
+                                               << "Baza" << "1";
+        QTest::newRow("LF line ends") << QByteArray("[Dane]\nBaza=x\n") << "Dane" << "Baza" << "x";
+        QTest::newRow("no line end at the end") << QByteArray("[Dane]\r\nBaza=x") << "Dane" << "Baza" << "x";
+        QTest::newRow("equals sign in the value") << QByteArray("[Dane]\r\nBaza=a=b\r\n") << "Dane" << "Baza"
+                                                  << "a=b";
+        QTest::newRow("Windows-1250 text") << cp1250("[Ogólne]\r\nŚcieżka=Książki ŻÓŁW\r\n") << "ogólne"
+                                           << "Ścieżka" << "Książki ŻÓŁW";
+    }
+
+    void iniReadsStrings()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        if (!file.isNull())
+            QVERIFY(writeBytes(iniPath(), file));
+        QTEST(IniFile(iniPath()).readString(section, key, QStringLiteral("?")), "expected");
+    }
+
+    void iniReadsIntegers_data()
+    {
+        QTest::addColumn<QByteArray>("value");   // null: no such key
+        QTest::addColumn<int>("expected");       // the default is 7
+
+        QTest::newRow("decimal") << QByteArray("100") << 100;
+        QTest::newRow("negative") << QByteArray("-1") << -1;
+        QTest::newRow("blanks") << QByteArray("  5  ") << 5;
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("hexadecimal with $") << QByteArray("$1F") << 31;
+        QTest::newRow("hexadecimal with 0x") << QByteArray("0x10") << 16;
+        QTest::newRow("letters") << QByteArray("abc") << 7;
+        QTest::newRow("number and letters") << QByteArray("12x") << 7;
+        QTest::newRow("fraction") << QByteArray("1.5") << 7;
+        QTest::newRow("too large") << QByteArray("99999999999") << 7;
+        QTest::newRow("empty") << QByteArray("") << 7;
+        QTest::newRow("missing") << QByteArray() << 7;
+    }
+
+    void iniReadsIntegers()
+    {
+        QFETCH(QByteArray, value);
+        QByteArray file = "[Ogolne]\r\n";
+        if (!value.isNull())
+            file += "MaxGrupa=" + value + "\r\n";
+        QVERIFY(writeBytes(iniPath(), file));
+        QTEST(IniFile(iniPath()).readInteger(QStringLiteral("Ogolne"), QStringLiteral("MaxGrupa"), 7), "expected");
+    }
+
+    void iniWritesAtOnceKeepingOtherLines_data()
+    {
+        QTest::addColumn<QByteArray>("before");   // null: no file
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray base = "; uwagi\r\n[Dane]\r\nBaza=stara\r\n\r\n[Ogolne]\r\nMaxGrupa=5\r\nobcy wiersz\r\n";
+        QTest::newRow("new file") << QByteArray() << "Dane" << "Baza" << "/a/K.SV"
+                                  << QByteArray("[Dane]\r\nBaza=/a/K.SV\r\n");
+        QTest::newRow("value replaced in place")
+            << base << "dane" << "BAZA" << "nowa"
+            << QByteArray("; uwagi\r\n[Dane]\r\nBAZA=nowa\r\n\r\n[Ogolne]\r\nMaxGrupa=5\r\nobcy wiersz\r\n");
+        QTest::newRow("key added after the last entry of its section")
+            << base << "Dane" << "Inny" << "1"
+            << QByteArray("; uwagi\r\n[Dane]\r\nBaza=stara\r\nInny=1\r\n\r\n[Ogolne]\r\nMaxGrupa=5\r\nobcy wiersz\r\n");
+        QTest::newRow("section added at the end")
+            << base << "Widok" << "Modul" << "0"
+            << base + "[Widok]\r\nModul=0\r\n";
+        QTest::newRow("LF file written back with CR LF")
+            << QByteArray("[Dane]\nBaza=x\n") << "Dane" << "Baza" << "y" << QByteArray("[Dane]\r\nBaza=y\r\n");
+        QTest::newRow("Windows-1250 value") << QByteArray() << "Ogolne" << "KatalogZdjecia" << "/dom/Zdjęcia ŁÓDŹ"
+                                            << "[Ogolne]\r\nKatalogZdjecia=" + cp1250("/dom/Zdjęcia ŁÓDŹ") + "\r\n";
+        QTest::newRow("bytes of other lines kept")
+            << QByteArray("[Dane]\r\nx=\x81\x98\r\n") << "Dane" << "Baza" << "1"
+            << QByteArray("[Dane]\r\nx=\x81\x98\r\nBaza=1\r\n");
+    }
+
+    void iniWritesAtOnceKeepingOtherLines()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        if (!before.isNull())
+            QVERIFY(writeBytes(iniPath(), before));
+        IniFile ini(iniPath());
+        QVERIFY(ini.writeString(section, key, value));
+        QTEST(readBytes(iniPath()), "after");
+        QCOMPARE(IniFile(iniPath()).readString(section, key), value);
+    }
+
+    void iniWritesIntegersAndReportsUnwritableFiles()
+    {
+        IniFile ini(iniPath());
+        QVERIFY(ini.writeInteger(QStringLiteral("Ogolne"), QStringLiteral("MaxGrupa"), -1));
+        QCOMPARE(ini.readInteger(QStringLiteral("Ogolne"), QStringLiteral("MaxGrupa"), 100), -1);
+
+        IniFile nowhere(m_dir.filePath(QStringLiteral("no/such/folder/config.ini")));
+        QVERIFY(!nowhere.writeString(QStringLiteral("Dane"), QStringLiteral("Baza"), QStringLiteral("x")));
+        QCOMPARE(nowhere.readString(QStringLiteral("Dane"), QStringLiteral("Baza"), QStringLiteral("?")),
+                 QStringLiteral("?"));
+    }
+
+    void cabHoldsTheFileUnderItsOwnName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << "Katalog.SV" << 55;
+        QTest::newRow("empty") << "Pusty.SV" << 0;
+        QTest::newRow("several compression blocks") << "Duży katalog.SV" << 200000;
+    }
+
+    void cabHoldsTheFileUnderItsOwnName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QByteArray content(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)   // compressible text with some noise
+            content[i] = char(i % 7 == 0 ? QRandomGenerator::global()->bounded(256) : 'a' + i % 26);
+        const QString source = m_dir.filePath(name);
+        QVERIFY(writeBytes(source, content));
+
+        CabArchive cab;
+        cab.addFile(source);
+        const QString archive = m_dir.filePath(QStringLiteral("kopia.cab"));
+        QString error;
+        QVERIFY2(cab.write(archive, &error), qPrintable(error));
+        QVERIFY(readBytes(archive).startsWith("MSCF"));
+
+        const QList<CabReader::Entry> entries = CabReader::read(archive, &error);
+        QVERIFY2(entries.size() == 1, qPrintable(error));
+        QCOMPARE(entries[0].name, name);
+        QCOMPARE(entries[0].compression, 1);   // MSZIP
+        QCOMPARE(entries[0].content, content);
+    }
+
+    void cabReportsFailures()
+    {
+        CabArchive cab;
+        cab.addFile(m_dir.filePath(QStringLiteral("missing.SV")));
+        QString error;
+        QVERIFY(!cab.write(m_dir.filePath(QStringLiteral("a.cab")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("a.cab"))));
+
+        const QString source = m_dir.filePath(QStringLiteral("K.SV"));
+        QVERIFY(writeBytes(source, "abc"));
+        cab.clear();
+        cab.addFile(source);
+        error.clear();
+        QVERIFY(!cab.write(m_dir.filePath(QStringLiteral("no/such/folder/a.cab")), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+SHELVIO_TEST_MAIN_CORE(PlatformFilesTest)
+
+#include "platform_files_test.moc"
