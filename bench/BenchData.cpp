@@ -12,12 +12,28 @@
 
 namespace {
 
+std::vector<int> &sizeList()
+{
+    static std::vector<int> books{1000, 10000, 100000};
+    return books;
+}
+
 QString &dataFolder()
 {
     static QString folder = QDir::current().absoluteFilePath(QStringLiteral("bench-data"));
     return folder;
 }
 
+}
+
+const std::vector<int> &BenchData::sizes()
+{
+    return sizeList();
+}
+
+void BenchData::setSizes(const std::vector<int> &books)
+{
+    sizeList() = books;
 }
 
 void BenchData::setFolder(const QString &folder)
@@ -66,7 +82,7 @@ void BenchData::installDataModule()
 
 bool BenchData::writeMissingFiles(QString *error)
 {
-    for (int books : Sizes) {
+    for (int books : sizes()) {
         std::unique_ptr<DGBaza> generated;
         for (bool chroniony : {false, true}) {
             const QString path = chroniony ? protectedFile(books) : plainFile(books);

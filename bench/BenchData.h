@@ -2,14 +2,16 @@
 
 #include <QString>
 
-#include <array>
+#include <vector>
 
 class DGBaza;
 
 // The catalogues and data files that the benchmarks work on.
 namespace BenchData {
 
-inline constexpr std::array<int, 3> Sizes = {1000, 10000, 100000};
+// The catalogue sizes measured: 1,000, 10,000 and 100,000 books unless set otherwise.
+const std::vector<int> &sizes();
+void setSizes(const std::vector<int> &books);
 
 // The password of the protected benchmark files: test data only, never a password of the program.
 inline constexpr char Password[] = "Ksiegozbior-bench-2024";

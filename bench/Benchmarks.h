@@ -8,10 +8,11 @@
 #include <functional>
 #include <string>
 
-// Each registers its benchmarks at every size of BenchData::Sizes; the table lists them in the order
+// Each registers its benchmarks at every size of BenchData::sizes(); the table lists them in the order
 // registered. The sorts go last: they leave the records in another order than the file's.
 void registerStorageBenchmarks();
 void registerFilterBenchmarks();
+void registerListBenchmarks();
 void registerCoreBenchmarks();
 void registerSortBenchmarks();
 
@@ -19,7 +20,7 @@ void registerSortBenchmarks();
 inline void registerAtEverySize(const std::string &name, const std::function<void(benchmark::State &)> &body)
 {
     benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name.c_str(), body);
-    for (int books : BenchData::Sizes)
+    for (int books : BenchData::sizes())
         b->Arg(books);
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }

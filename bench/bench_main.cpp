@@ -1,15 +1,17 @@
 // Runs every benchmark and prints one table of medians.
-//   shelvio_bench [--data_dir=FOLDER] [Google Benchmark flags]
+//   shelvio_bench [--data_dir=FOLDER] [--sizes=1000,10000,100000] [Google Benchmark flags]
 #include "bench/BenchData.h"
 #include "bench/Benchmarks.h"
 #include "bench/TableReporter.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -18,12 +20,23 @@ int main(int argc, char *argv[])
 {
     // Our own flag first; Google Benchmark rejects flags it does not know.
     std::vector<char *> args;
+    const char folderFlag[] = "--data_dir=";
+    const char sizesFlag[] = "--sizes=";
     for (int i = 0; i < argc; ++i) {
-        const char prefix[] = "--data_dir=";
-        if (std::strncmp(argv[i], prefix, sizeof prefix - 1) == 0)
-            BenchData::setFolder(QString::fromLocal8Bit(argv[i] + sizeof prefix - 1));
-        else
+        if (std::strncmp(argv[i], folderFlag, sizeof folderFlag - 1) == 0) {
+            BenchData::setFolder(QString::fromLocal8Bit(argv[i] + sizeof folderFlag - 1));
+        } else if (std::strncmp(argv[i], sizesFlag, sizeof sizesFlag - 1) == 0) {
+            std::vector<int> sizes;
+            for (const QString &size : QString::fromLatin1(argv[i] + sizeof sizesFlag - 1).split(QLatin1Char(',')))
+                sizes.push_back(size.toInt());
+            if (std::find(sizes.begin(), sizes.end(), 0) != sizes.end()) {
+                std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
+                return 1;
+            }
+            BenchData::setSizes(sizes);
+        } else {
             args.push_back(argv[i]);
+        }
     }
     int count = int(args.size());
     args.push_back(nullptr);
@@ -47,6 +60,7 @@ int main(int argc, char *argv[])
 
     registerStorageBenchmarks();
     registerFilterBenchmarks();
+    registerListBenchmarks();
     registerCoreBenchmarks();
     registerSortBenchmarks();
 
