@@ -52,7 +52,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("Peak memory of a process that opened the %d-book catalogue: %.0f MB (%.0f MB before opening)\n",
-                baza.Kolekcja->LiczbaObiektow(false), peakMegabytes(), before);
+    const QString liczba = QLocale(QLocale::English).toString(baza.Kolekcja->LiczbaObiektow(false));
+    std::printf("Peak memory of a process that opens the %s-book catalogue: %.0f MB (%.0f MB before opening)\n",
+                qPrintable(liczba), peakMegabytes(), before);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "core/TObiektyQZ.h"
 #include "storage/Cryptograph.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -341,9 +340,8 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
     if (zabezpieczony) {
         if (!ZapytajOHaslo || !ZapytajOHaslo(haslo))
             return false;
-        QBuffer strumien(&bufor);
-        strumien.open(QIODevice::ReadWrite);
-        if (!OdszyfrujZPliku(sciezka, haslo, &strumien))
+        // The bytes already read are the file's: deciphered where they are, without reading the file again.
+        if (!OdszyfrujBajty(haslo, bufor))
             return false;
     }
 

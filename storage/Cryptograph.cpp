@@ -79,3 +79,12 @@ bool OdszyfrujZPliku(const QString &sciezka, const QString &haslo, QIODevice *st
             return true;
     }
 }
+
+bool OdszyfrujBajty(const QString &haslo, QByteArray &bajty)
+{
+    if (haslo.isEmpty())
+        return false;
+    Rc4 szyfr(KluczHasla(haslo));
+    szyfr.apply(bajty.data(), bajty.size());
+    return true;
+}

@@ -20,3 +20,6 @@ bool ZaszyfrujDoPliku(const QString &sciezka, const QString &haslo, QIODevice *s
 // Reads the whole file, deciphers it and writes the bytes into the stream at its current position.
 // False when the path or the password is empty, there is no stream, or the file cannot be read.
 bool OdszyfrujZPliku(const QString &sciezka, const QString &haslo, QIODevice *strumien);
+
+// Deciphers the bytes of a whole protected file in place. False when the password is empty.
+bool OdszyfrujBajty(const QString &haslo, QByteArray &bajty);
