@@ -86,7 +86,13 @@ void TableReporter::ReportRuns(const std::vector<Run> &runs)
 
 void TableReporter::addRatio(const std::string &label, const std::string &numerator, const std::string &denominator)
 {
-    m_ratios.push_back({label, numerator, denominator});
+    m_ratios.push_back({label, numerator, denominator, false});
+}
+
+void TableReporter::addDifference(const std::string &label, const std::string &minuend,
+                                  const std::string &subtrahend)
+{
+    m_ratios.push_back({label, minuend, subtrahend, true});
 }
 
 double TableReporter::medianOf(const std::string &operation, long size) const
@@ -142,8 +148,11 @@ void TableReporter::Finalize()
         const double denominator = medianOf(ratio.denominator, m_sizes.empty() ? 0 : m_sizes.back());
         if (numerator < 0 || denominator <= 0)
             continue;
-        out << ratio.label << " at " << sizeHeading(m_sizes.back()) << " books: " << std::fixed
-            << std::setprecision(2) << numerator / denominator << "\n";
+        out << ratio.label << " at " << sizeHeading(m_sizes.back()) << " books: ";
+        if (ratio.difference)
+            out << formatMillis(numerator - denominator) << " ms\n";
+        else
+            out << std::fixed << std::setprecision(2) << numerator / denominator << "\n";
     }
     out << std::flush;
 }

@@ -16,8 +16,10 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override;
     void Finalize() override;
 
-    // Adds a line under the table: the median of one operation over another's at the largest size.
+    // Add a line under the table: the median of one operation over another's, or the difference of the
+    // two in milliseconds, at the largest size.
     void addRatio(const std::string &label, const std::string &numerator, const std::string &denominator);
+    void addDifference(const std::string &label, const std::string &minuend, const std::string &subtrahend);
 
 private:
     struct Cell {
@@ -31,6 +33,7 @@ private:
     std::string m_machine;
     struct Ratio {
         std::string label, numerator, denominator;
+        bool difference = false;
     };
     std::vector<Ratio> m_ratios;
 

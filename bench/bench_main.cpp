@@ -66,6 +66,7 @@ int main(int argc, char *argv[])
 
     TableReporter table;
     table.addRatio("open plain over the bare parse", "open plain", "bare pugixml parse");
+    table.addDifference("open protected minus open plain", "open protected", "open plain");
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;
