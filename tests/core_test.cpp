@@ -1,21 +1,11 @@
 #include "core/Bazaunit.h"
 #include "platform/Clock.h"
+#include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
 #include <QTest>
 
-namespace {
-
-TObiektQZ *dodaj(TObiektyQZ &k, int numer, std::initializer_list<std::pair<int, QString>> wartosci = {})
-{
-    auto o = std::make_unique<TObiektQZ>(&k);
-    o->Numer = numer;
-    for (const auto &[id, tekst] : wartosci)
-        o->UstawWartosc(id, tekst);
-    return k.DodajObiekt(std::move(o));
-}
-
-}
+using TestSupport::dodaj;
 
 class CoreTest : public QObject
 {

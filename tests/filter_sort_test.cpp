@@ -1,6 +1,7 @@
 #include "core/Bazaunit.h"
 #include "core/Maska.h"
 #include "platform/Registry.h"
+#include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
 #include <QRandomGenerator>
@@ -21,14 +22,7 @@ constexpr int Cena = 34;
 constexpr int NaStanie = 41;
 constexpr int SprzedazCena = 202;
 
-TObiektQZ *dodaj(TObiektyQZ &k, int numer, std::initializer_list<std::pair<int, QString>> wartosci = {})
-{
-    auto o = std::make_unique<TObiektQZ>(&k);
-    o->Numer = numer;
-    for (const auto &[id, tekst] : wartosci)
-        o->UstawWartosc(id, tekst);
-    return k.DodajObiekt(std::move(o));
-}
+using TestSupport::dodaj;
 
 QList<int> numery(const TObiektyQZ &k)
 {

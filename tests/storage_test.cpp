@@ -2,6 +2,7 @@
 #include "platform/Rc4.h"
 #include "storage/Cryptograph.h"
 #include "storage/DMModule.h"
+#include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
 #include <QBuffer>
@@ -32,14 +33,7 @@ void zapiszPlik(const QString &sciezka, const QByteArray &bajty)
     QCOMPARE(plik.write(bajty), bajty.size());
 }
 
-TObiektQZ *dodaj(TObiektyQZ &k, int numer, std::initializer_list<std::pair<int, QString>> wartosci = {})
-{
-    auto o = std::make_unique<TObiektQZ>(&k);
-    o->Numer = numer;
-    for (const auto &[id, tekst] : wartosci)
-        o->UstawWartosc(id, tekst);
-    return k.DodajObiekt(std::move(o));
-}
+using TestSupport::dodaj;
 
 // Everything the file keeps of a record, for comparing two catalogues.
 QString opisObiektu(const TObiektQZ &o)
