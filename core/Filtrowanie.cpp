@@ -151,12 +151,12 @@ bool SpelniaFiltr(const TObiektQZ &obiekt, const DGFiltr &filtr)
 void TObiektyQZ::ZastosujFiltr()
 {
     const PrzygotowanyFiltr filtr(*this, Filtr);
-    dlaKazdegoObiektu([&filtr](TObiektQZ *o) { o->Widoczny = filtr.Spelnia(*o) ? 1 : 0; });
+    dlaKazdegoObiektu([&filtr](TObiektQZ *o) { o->UstawWidocznosc(filtr.Spelnia(*o) ? 1 : 0); });
 }
 
 void TObiektyQZ::ZastosujSzybkiFiltr(int kod)
 {
-    dlaKazdegoObiektu([kod](TObiektQZ *o) { o->Widoczny = spelniaSzybkiFiltr(*o, kod) ? 1 : 0; });
+    dlaKazdegoObiektu([kod](TObiektQZ *o) { o->UstawWidocznosc(spelniaSzybkiFiltr(*o, kod) ? 1 : 0); });
 }
 
 void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, bool wieleWartosci)
@@ -172,13 +172,13 @@ void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, boo
     QString wartosc;
     dlaKazdegoObiektu([&](TObiektQZ *o) {
         if (reset)
-            o->Widoczny = 1;
-        if (o->Widoczny == 0)
+            o->UstawWidocznosc(1);
+        if (o->Widoczny() == 0)
             return;
         MaleLitery(WartoscWyswietlana(*o, pozycja, bufor), wartosc);
         bool pasuje = calosc.Pasuje(wartosc);
         if (!pasuje && wieleWartosci)
             pasuje = poSrednikuISpacji.Pasuje(wartosc) || poSredniku.Pasuje(wartosc);
-        o->Widoczny = pasuje ? 1 : 0;
+        o->UstawWidocznosc(pasuje ? 1 : 0);
     });
 }

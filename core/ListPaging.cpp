@@ -20,67 +20,35 @@ void ListPaging::Wypelnij(const TObiektyQZ &katalog, int numer)
 {
     // A size set directly is still kept within the bounds, so no sum below overflows.
     UstawRozmiarStrony(RozmiarStrony);
-    const QList<TObiektQZ *> &obiekty = katalog.Obiekty();
-    m_wszystkie = int(obiekty.size());
-    m_numery.clear();
-    m_numery.reserve(size_t(std::min(RozmiarStrony, m_wszystkie)));
-    m_wierszDoZaznaczenia = -1;
+    const QList<TObiektQZ *> &widoczne = katalog.WidoczneObiekty();
+    m_wszystkie = katalog.LiczbaObiektow(false);
+    m_widoczne = int(widoczne.size());
 
-    // One walk counts the visible records and takes the page's rows on the way.
-    int widoczne = 0;
-    if (numer == -1) {
-        widoczne = zbierz(obiekty, PoczatekStrony);
-    } else {
-        // The page is the block of RozmiarStrony positions that holds the record; the rows of the current
-        // block are kept until the record is met, and the last block is kept when it is not met.
-        int poczatekBloku = 0;
-        bool znaleziony = false;
-        for (const TObiektQZ *o : obiekty) {
-            if (o->Widoczny == 0)
-                continue;
-            if (!znaleziony && widoczne % RozmiarStrony == 0) {
-                m_numery.clear();
-                poczatekBloku = widoczne;
-            }
-            if (!znaleziony || int(m_numery.size()) < RozmiarStrony) {
-                if (!znaleziony && o->Numer == numer) {
-                    znaleziony = true;
-                    m_wierszDoZaznaczenia = int(m_numery.size());
-                }
-                m_numery.push_back(o->Numer);
-            }
-            ++widoczne;
+    // The page is the one that holds the record asked for, or the last visible record when that one is
+    // not visible.
+    int wybrany = -1;
+    if (numer != -1) {
+        int pozycja = katalog.PozycjaWsrodWidocznych(numer);
+        const bool znaleziony = pozycja >= 0;
+        if (!znaleziony)
+            pozycja = m_widoczne - 1;
+        if (pozycja >= 0) {
+            PoczatekStrony = pozycja - pozycja % RozmiarStrony;
+            if (znaleziony)
+                wybrany = pozycja - PoczatekStrony;
         }
-        if (widoczne > 0)
-            PoczatekStrony = poczatekBloku;
     }
-    m_widoczne = widoczne;
-
-    if (widoczne == 0 || PoczatekStrony < 0) {
+    if (m_widoczne == 0 || PoczatekStrony < 0)
         PoczatekStrony = 0;
-        if (widoczne > 0)
-            zbierz(obiekty, PoczatekStrony);
-    } else if (PoczatekStrony >= widoczne) {
-        PoczatekStrony = (widoczne - 1) - (widoczne - 1) % RozmiarStrony;
-        zbierz(obiekty, PoczatekStrony);
-    }
-    if (m_wierszDoZaznaczenia < 0 && !m_numery.empty())
-        m_wierszDoZaznaczenia = 0;
-}
+    else if (PoczatekStrony >= m_widoczne)
+        PoczatekStrony = (m_widoczne - 1) - (m_widoczne - 1) % RozmiarStrony;
 
-int ListPaging::zbierz(const QList<TObiektQZ *> &obiekty, int poczatek)
-{
+    const int koniec = int(std::min<qint64>(qint64(PoczatekStrony) + RozmiarStrony, m_widoczne));
     m_numery.clear();
-    const qint64 koniec = qint64(poczatek) + RozmiarStrony;
-    int j = 0;
-    for (const TObiektQZ *o : obiekty) {
-        if (o->Widoczny == 0)
-            continue;
-        if (j >= poczatek && j < koniec)
-            m_numery.push_back(o->Numer);
-        ++j;
-    }
-    return j;
+    m_numery.reserve(size_t(std::max(koniec - PoczatekStrony, 0)));
+    for (int j = PoczatekStrony; j < koniec; ++j)
+        m_numery.push_back(widoczne[j]->Numer);
+    m_wierszDoZaznaczenia = wybrany >= 0 ? wybrany : (m_numery.empty() ? -1 : 0);
 }
 
 void ListPaging::Nastepna()

@@ -10,7 +10,7 @@ class TObiektQZ;
 class TObiektyQZ;
 
 // The paging of the main list: which visible records the current page shows, the page counters and the
-// state of the page buttons. A fill costs one walk over the records' visibility flags plus the page itself.
+// state of the page buttons. A fill costs the page itself; the catalogue keeps its visible records.
 class ListPaging
 {
 public:
@@ -58,9 +58,6 @@ public:
     static QString TekstKomorki(const TObiektQZ *obiekt, int kod, int numerPorzadkowy);
 
 private:
-    // Takes the rows of the visible positions poczatek.. of one page; gives the number of visible records.
-    int zbierz(const QList<TObiektQZ *> &obiekty, int poczatek);
-
     int m_widoczne = 0;
     int m_wszystkie = 0;
     std::vector<int> m_numery;

@@ -223,6 +223,7 @@ void TObiektyQZ::Sortuj()
     for (int i : kolejnosc)
         posortowane.append(m_obiekty[i]);
     m_obiekty.swap(posortowane);
+    UniewaznijWidoczne();
 }
 
 void TObiektyQZ::ZapiszSortowanie()

@@ -170,7 +170,7 @@ std::unique_ptr<TObiektQZ> TObiektQZ::Klonuj() const
 {
     auto kopia = std::make_unique<TObiektQZ>(Wlasciciel);
     kopia->Numer = Wlasciciel->NadajNumer();
-    kopia->Widoczny = 1;
+    kopia->UstawWidocznosc(1);
     kopia->Zdjecia = Zdjecia;
     kopia->Dokumenty = Dokumenty;
     kopia->m_teksty = m_teksty;

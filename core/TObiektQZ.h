@@ -37,8 +37,12 @@ public:
     QList<TPlikM> Zdjecia;
     QList<TPlikM> Dokumenty;
     int Numer = -1;
-    int Widoczny = 1;
     TObiektyQZ *Wlasciciel = nullptr;
+
+    // Shown in the list (1) or hidden by a filter or search (0).
+    int Widoczny() const { return m_widoczny; }
+    // Changes the flag and tells the owner, whose list of visible records is then built anew.
+    inline void UstawWidocznosc(int widoczny);
 
     // The stored text of an attribute; empty when the schema has no such attribute.
     QString PobierzWartosc(int id) const;
@@ -97,7 +101,12 @@ public:
 private:
     int poczatek(int pozycja) const { return pozycja == 0 ? 0 : int(m_konce[pozycja - 1]); }
 
+    friend class TObiektyQZ;
+
     QString m_teksty;
     std::unique_ptr<quint32[]> m_konce;
     int m_liczba = 0;
+    int m_widoczny = 1;
+    // Index among the owner's visible records, valid while the owner's list of them is.
+    mutable int m_pozycjaWsrodWidocznych = -1;
 };

@@ -42,34 +42,45 @@ const TOpisAtr *TObiektyQZ::ZnajdzAtrybut(int id) const
 
 int TObiektyQZ::LiczbaObiektow(bool tylkoWidoczne) const
 {
-    if (!tylkoWidoczne)
-        return int(m_obiekty.size());
-    return int(std::count_if(m_obiekty.cbegin(), m_obiekty.cend(),
-                             [](const TObiektQZ *o) { return o->Widoczny != 0; }));
+    return int(tylkoWidoczne ? WidoczneObiekty().size() : m_obiekty.size());
 }
 
 TObiektQZ *TObiektyQZ::PobierzObiekt(int pozycja, bool tylkoWidoczne) const
 {
-    if (pozycja < 0)
-        return nullptr;
-    if (!tylkoWidoczne)
-        return pozycja < m_obiekty.size() ? m_obiekty[pozycja] : nullptr;
-    for (TObiektQZ *o : m_obiekty) {
-        if (o->Widoczny != 0 && pozycja-- == 0)
-            return o;
-    }
-    return nullptr;
+    const QList<TObiektQZ *> &obiekty = tylkoWidoczne ? WidoczneObiekty() : m_obiekty;
+    return pozycja >= 0 && pozycja < obiekty.size() ? obiekty[pozycja] : nullptr;
 }
 
-QList<TObiektQZ *> TObiektyQZ::WidoczneObiekty() const
+const QList<TObiektQZ *> &TObiektyQZ::WidoczneObiekty() const
 {
-    QList<TObiektQZ *> widoczne;
-    widoczne.reserve(m_obiekty.size());
+    if (m_widoczneAktualne)
+        return m_widoczne;
+    m_widoczne.clear();
+    m_widoczne.reserve(m_obiekty.size());
     for (TObiektQZ *o : m_obiekty) {
-        if (o->Widoczny != 0)
-            widoczne.append(o);
+        if (o->Widoczny() != 0) {
+            o->m_pozycjaWsrodWidocznych = int(m_widoczne.size());
+            m_widoczne.append(o);
+        } else {
+            o->m_pozycjaWsrodWidocznych = -1;
+        }
     }
-    return widoczne;
+    m_widoczneAktualne = true;
+    return m_widoczne;
+}
+
+int TObiektyQZ::PozycjaWsrodWidocznych(int numer) const
+{
+    const QList<TObiektQZ *> &widoczne = WidoczneObiekty();
+    if (m_powtorzoneNumery.contains(numer)) {
+        for (qsizetype i = 0; i < widoczne.size(); ++i) {
+            if (widoczne[i]->Numer == numer)
+                return int(i);
+        }
+        return -1;
+    }
+    const TObiektQZ *obiekt = ZnajdzObiekt(numer);
+    return obiekt && obiekt->Widoczny() != 0 ? obiekt->m_pozycjaWsrodWidocznych : -1;
 }
 
 void TObiektyQZ::indeksujNumer(TObiektQZ *obiekt)
@@ -123,6 +134,7 @@ TObiektQZ *TObiektyQZ::DodajObiekt(std::unique_ptr<TObiektQZ> obiekt)
     dodany->Wlasciciel = this;
     m_obiekty.append(dodany);
     indeksujNumer(dodany);
+    UniewaznijWidoczne();
     return dodany;
 }
 
@@ -134,6 +146,7 @@ void TObiektyQZ::UsunObiekt(TObiektQZ *obiekt)
     if (pozycja < 0)
         return;
     m_obiekty.removeAt(pozycja);
+    UniewaznijWidoczne();
     auto it = m_poNumerze.find(obiekt->Numer);
     if (it != m_poNumerze.end() && it.value() == obiekt)
         m_poNumerze.erase(it);
@@ -144,6 +157,7 @@ void TObiektyQZ::WyczyscObiekty()
 {
     qDeleteAll(m_obiekty);
     m_obiekty.clear();
+    UniewaznijWidoczne();
     m_poNumerze.clear();
     m_powtorzoneNumery.clear();
 }
@@ -247,7 +261,7 @@ int TObiektyQZ::ZnajdzWidocznyPrzed(const TObiektQZ *obiekt) const
     for (const TObiektQZ *o : m_obiekty) {
         if (o->Numer == obiekt->Numer)
             return zapamietany;
-        if (o->Widoczny != 0)
+        if (o->Widoczny() != 0)
             zapamietany = o->Numer;
     }
     return -1;
@@ -261,7 +275,7 @@ int TObiektyQZ::ZnajdzNastepnyWidoczny(const TObiektQZ *obiekt) const
     if (pozycja < 0)
         return -1;
     for (qsizetype i = pozycja + 1; i < m_obiekty.size(); ++i) {
-        if (m_obiekty[i]->Widoczny != 0)
+        if (m_obiekty[i]->Widoczny() != 0)
             return m_obiekty[i]->Numer;
     }
     return -1;
@@ -275,7 +289,7 @@ int TObiektyQZ::ZnajdzPoprzedniWidoczny(const TObiektQZ *obiekt) const
     if (pozycja <= 0)
         return -1;
     for (qsizetype i = pozycja - 1; i >= 0; --i) {
-        if (m_obiekty[i]->Widoczny != 0)
+        if (m_obiekty[i]->Widoczny() != 0)
             return m_obiekty[i]->Numer;
     }
     return -1;

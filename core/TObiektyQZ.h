@@ -59,8 +59,12 @@ public:
     int LiczbaObiektow(bool tylkoWidoczne) const;
     // The record at a position of all records or of the visible ones; none outside the range.
     TObiektQZ *PobierzObiekt(int pozycja, bool tylkoWidoczne) const;
-    // The visible records in list order.
-    QList<TObiektQZ *> WidoczneObiekty() const;
+    // The visible records in list order; kept until a record is added, removed, reordered, shown or hidden.
+    const QList<TObiektQZ *> &WidoczneObiekty() const;
+    // Index among the visible records of the first visible record with that number; -1 when none.
+    int PozycjaWsrodWidocznych(int numer) const;
+    // Drops the list of visible records; the records call it when their flag changes.
+    void UniewaznijWidoczne() { m_widoczneAktualne = false; }
     // The first record in list order with that number, or none.
     TObiektQZ *ZnajdzObiekt(int numer) const;
 
@@ -152,4 +156,15 @@ private:
     std::vector<int> m_pozycjeAtrybutow;
     mutable QHash<int, TObiektQZ *> m_poNumerze;
     mutable QSet<int> m_powtorzoneNumery;
+    mutable QList<TObiektQZ *> m_widoczne;
+    mutable bool m_widoczneAktualne = false;
 };
+
+inline void TObiektQZ::UstawWidocznosc(int widoczny)
+{
+    if (m_widoczny == widoczny)
+        return;
+    m_widoczny = widoczny;
+    if (Wlasciciel)
+        Wlasciciel->UniewaznijWidoczne();
+}

@@ -31,7 +31,7 @@ void wypelnij(TObiektyQZ &k, int liczba, bool ukryjCo13)
         o->UstawWartosc(9, QString::number(1950 + i));
         o->UstawWartosc(34, QString::number(100 * i + 50));
         o->UstawWartosc(28, i % 2 ? QStringLiteral("1") : QString());
-        o->Widoczny = ukryjCo13 && i % 13 == 12 ? 0 : 1;
+        o->UstawWidocznosc(ukryjCo13 && i % 13 == 12 ? 0 : 1);
         k.DodajObiekt(std::move(o));
     }
 }
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(lista.SpeedButton9->isEnabled());
 
         for (TObiektQZ *o : k.Obiekty())
-            o->Widoczny = 1;
+            o->UstawWidocznosc(1);
         lista.WypelnijListeOdPoczatku(-1);
         QCOMPARE(lista.LabelOpis->text(), QStringLiteral("Pozycje : 1-50 z 130 /130/"));
         QVERIFY(!wyczysc.font().bold());
@@ -192,14 +192,14 @@ private slots:
 
         // A search moved it: the refill finds its new page.
         for (int i = 0; i < 40; ++i)
-            k.Obiekty()[i]->Widoczny = 0;
+            k.Obiekty()[i]->UstawWidocznosc(0);
         lista.WypelnijListe(1090, true);
         QCOMPARE(lista.NumerZaznaczonego(), 1090);
         QCOMPARE(lista.PoczatekStrony(), 0);
         QCOMPARE(lista.ListViewOsoby->currentIndex().row(), 46);
 
         // A hidden record: the last page, its first row.
-        k.ZnajdzObiekt(1090)->Widoczny = 0;
+        k.ZnajdzObiekt(1090)->UstawWidocznosc(0);
         lista.WypelnijListe(1090, true);
         QCOMPARE(lista.PoczatekStrony(), 50);
         QCOMPARE(lista.ListViewOsoby->currentIndex().row(), 0);
@@ -208,7 +208,7 @@ private slots:
 
         // An empty page selects nothing.
         for (TObiektQZ *o : k.Obiekty())
-            o->Widoczny = 0;
+            o->UstawWidocznosc(0);
         lista.WypelnijListe(-1, true);
         QCOMPARE(lista.NumerZaznaczonego(), -1);
         QCOMPARE(wybor.last().at(0).toInt(), -1);

@@ -153,7 +153,7 @@ private slots:
         TObiektQZ o(baza.Kolekcja.get());
         QCOMPARE(o.LiczbaWartosci(), 53);
         QCOMPARE(o.Numer, -1);
-        QCOMPARE(o.Widoczny, 1);
+        QCOMPARE(o.Widoczny(), 1);
         for (int i = 0; i < 53; ++i) {
             const TDaneAtr dane = o.PobierzDane(i);
             QCOMPARE(dane.Id, baza.Kolekcja->PobierzAtrybut(i)->Id);
@@ -244,14 +244,14 @@ private slots:
         k.OstatniNumer = 41;
         TObiektQZ *o = dodaj(k, 7, {{2, QStringLiteral("Lalka")}, {33, QStringLiteral("01-01-2025")},
                                     {31, QStringLiteral("uwagi")}});
-        o->Widoczny = 0;
+        o->UstawWidocznosc(0);
         o->Zdjecia = {{QStringLiteral("okładka"), QStringLiteral("/zdj/a.jpg"), QStringLiteral("1")}};
         o->Dokumenty = {{QStringLiteral("strona"), QStringLiteral("https://example.org"), QString()}};
 
         std::unique_ptr<TObiektQZ> kopia = o->Klonuj();
         QCOMPARE(kopia->Numer, 42);
         QCOMPARE(k.OstatniNumer, 42);
-        QCOMPARE(kopia->Widoczny, 1);
+        QCOMPARE(kopia->Widoczny(), 1);
         QCOMPARE(kopia->Wlasciciel, &k);
         QCOMPARE(kopia->PobierzWartosc(2), QStringLiteral("Lalka"));
         QCOMPARE(kopia->PobierzWartosc(31), QStringLiteral("uwagi"));
@@ -283,8 +283,8 @@ private slots:
         TObiektyQZ &k = *baza.Kolekcja;
         for (int n = 1; n <= 5; ++n)
             dodaj(k, n);
-        k.Obiekty()[1]->Widoczny = 0;
-        k.Obiekty()[3]->Widoczny = 0;
+        k.Obiekty()[1]->UstawWidocznosc(0);
+        k.Obiekty()[3]->UstawWidocznosc(0);
         QCOMPARE(k.LiczbaObiektow(false), 5);
         QCOMPARE(k.LiczbaObiektow(true), 3);
         QCOMPARE(k.PobierzObiekt(1, false)->Numer, 2);
@@ -294,6 +294,37 @@ private slots:
         QCOMPARE(k.PobierzObiekt(5, false), nullptr);
         QCOMPARE(k.PobierzObiekt(-1, false), nullptr);
         QCOMPARE(k.WidoczneObiekty().size(), 3);
+    }
+
+    void visibleRecordsFollowEveryChange()
+    {
+        DGBaza baza;
+        TObiektyQZ &k = *baza.Kolekcja;
+        for (int n = 1; n <= 4; ++n)
+            dodaj(k, n, {{2, QString(QChar(u'e' - n))}});
+        QCOMPARE(k.PozycjaWsrodWidocznych(3), 2);
+        k.ZnajdzObiekt(2)->UstawWidocznosc(0);
+        QCOMPARE(k.LiczbaObiektow(true), 3);
+        QCOMPARE(k.PozycjaWsrodWidocznych(3), 1);
+        QCOMPARE(k.PozycjaWsrodWidocznych(2), -1);
+        QCOMPARE(k.PobierzObiekt(1, true)->Numer, 3);
+
+        k.Sortowanie.Klucz1 = 2;
+        k.Sortuj();
+        QCOMPARE(k.PobierzObiekt(0, true)->Numer, 4);
+        QCOMPARE(k.PozycjaWsrodWidocznych(1), 2);
+
+        k.UsunObiekt(k.ZnajdzObiekt(4));
+        QCOMPARE(k.PozycjaWsrodWidocznych(1), 1);
+        dodaj(k, 9);
+        QCOMPARE(k.PozycjaWsrodWidocznych(9), 2);
+
+        // A number met twice: the first visible record with it counts.
+        dodaj(k, 2);
+        QCOMPARE(k.PozycjaWsrodWidocznych(2), 3);
+        k.WyczyscObiekty();
+        QCOMPARE(k.LiczbaObiektow(true), 0);
+        QCOMPARE(k.PozycjaWsrodWidocznych(9), -1);
     }
 
     void findByNumberFollowsAddsAndRemovals()
@@ -378,7 +409,7 @@ private slots:
         int numer = 0;
         for (const QString &w : wartosci) {
             ++numer;
-            dodaj(k, numer, {{4, w}})->Widoczny = numer % 2;
+            dodaj(k, numer, {{4, w}})->UstawWidocznosc(numer % 2);
         }
         QStringList cel{QStringLiteral("stare")};
         k.ZbierzWartosci(4, cel, tryb);
@@ -392,8 +423,8 @@ private slots:
         TObiektQZ *a = dodaj(k, 1);
         TObiektQZ *b = dodaj(k, 2);
         TObiektQZ *c = dodaj(k, 3);
-        a->Widoczny = 0;
-        c->Widoczny = 0;
+        a->UstawWidocznosc(0);
+        c->UstawWidocznosc(0);
         for (TObiektQZ *o : {a, b, c}) {
             QCOMPARE(k.ZnajdzNastepnyWidoczny(o), -1);
             QCOMPARE(k.ZnajdzPoprzedniWidoczny(o), -1);
@@ -411,7 +442,7 @@ private slots:
         TObiektQZ *b = dodaj(k, 2);
         TObiektQZ *c = dodaj(k, 3);
         TObiektQZ *d = dodaj(k, 4);
-        b->Widoczny = 0;
+        b->UstawWidocznosc(0);
         QCOMPARE(k.ZnajdzNastepnyWidoczny(a), 3);
         QCOMPARE(k.ZnajdzNastepnyWidoczny(b), 3);
         QCOMPARE(k.ZnajdzNastepnyWidoczny(d), -1);

@@ -36,7 +36,7 @@ QList<int> widoczne(const TObiektyQZ &k)
 {
     QList<int> wynik;
     for (const TObiektQZ *o : k.Obiekty()) {
-        if (o->Widoczny != 0)
+        if (o->Widoczny() != 0)
             wynik.append(o->Numer);
     }
     return wynik;
@@ -45,7 +45,7 @@ QList<int> widoczne(const TObiektyQZ &k)
 void ukryj(TObiektyQZ &k, std::initializer_list<int> numeryUkrytych)
 {
     for (int numer : numeryUkrytych)
-        k.ZnajdzObiekt(numer)->Widoczny = 0;
+        k.ZnajdzObiekt(numer)->UstawWidocznosc(0);
 }
 
 const QString kluczSortowania = QStringLiteral("\\Software\\Quorvex\\QZ\\Ksiazki");
@@ -500,7 +500,7 @@ private slots:
         TObiektyQZ &k = *baza.Kolekcja;
         dodaj(k, 1, {{Kategoria, wartosc}});
         k.SzukajWedlugMaski(Kategoria, maska, true, wieleWartosci);
-        QCOMPARE(k.ZnajdzObiekt(1)->Widoczny != 0, widoczny);
+        QCOMPARE(k.ZnajdzObiekt(1)->Widoczny() != 0, widoczny);
     }
 
     void invalidSearchMaskSetsEveryFlag()

@@ -376,7 +376,7 @@ private slots:
         dodaj({{2, "A"}, {4, "Lem; Prus"}, {7, "Fantastyka"}});
         dodaj({{2, "B"}, {4, "lem"}, {7, "Powieść;  Klasyka"}});
         TObiektQZ *ksiazka = dodaj({{2, "C"}, {4, "Mickiewicz"}});
-        ksiazka->Widoczny = 0;
+        ksiazka->UstawWidocznosc(0);
         FormDKsiazka->WczytajObiekt(ksiazka, false);
 
         LabelledCombo *autor = FormDKsiazka->Autor;
@@ -436,7 +436,7 @@ private slots:
         TObiektQZ *b = dodaj({{2, "B"}});
         TObiektQZ *c = dodaj({{2, "C"}});
         TObiektQZ *d = dodaj({{2, "D"}});
-        b->Widoczny = 0;
+        b->UstawWidocznosc(0);
 
         FormDKsiazka->WczytajObiekt(a, false);
         QVERIFY(!FormDKsiazka->SpeedButtonPrev->isEnabled());
@@ -468,7 +468,7 @@ private slots:
     void noNeighboursForANewRecordOrASingleVisibleOne()
     {
         TObiektQZ *a = dodaj({{2, "A"}});
-        dodaj({{2, "B"}})->Widoczny = 0;
+        dodaj({{2, "B"}})->UstawWidocznosc(0);
         FormDKsiazka->WczytajObiekt(a, false);
         QVERIFY(!FormDKsiazka->SpeedButtonPrev->isEnabled());
         QVERIFY(!FormDKsiazka->SpeedButtonNext->isEnabled());

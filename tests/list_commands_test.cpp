@@ -53,7 +53,7 @@ void wypelnij(int liczba, bool ukryjCo13 = false)
         o->Numer = i + 1;
         o->UstawWartosc(2, QStringLiteral("Tytuł %1").arg(i, 3, 10, QLatin1Char('0')));
         o->UstawWartosc(9, QString::number(2000 - i));
-        o->Widoczny = ukryjCo13 && i % 13 == 12 ? 0 : 1;
+        o->UstawWidocznosc(ukryjCo13 && i % 13 == 12 ? 0 : 1);
         katalog().DodajObiekt(std::move(o));
     }
     katalog().OstatniNumer = liczba;

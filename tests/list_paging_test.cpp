@@ -15,7 +15,7 @@ void wypelnij(TObiektyQZ &k, int liczba, bool ukryjCo13)
         auto o = std::make_unique<TObiektQZ>(&k);
         o->Numer = 1001 + i;
         o->UstawWartosc(2, QStringLiteral("Tytuł %1").arg(i));
-        o->Widoczny = ukryjCo13 && i % 13 == 12 ? 0 : 1;
+        o->UstawWidocznosc(ukryjCo13 && i % 13 == 12 ? 0 : 1);
         k.DodajObiekt(std::move(o));
     }
 }
@@ -90,7 +90,7 @@ private slots:
         TObiektyQZ k;
         wypelnij(k, 130, false);
         for (TObiektQZ *o : k.Obiekty())
-            o->Widoczny = 0;
+            o->UstawWidocznosc(0);
         ListPaging strona;
         strona.PoczatekStrony = 100;
         strona.Wypelnij(k, 1005);
@@ -232,7 +232,7 @@ private slots:
         // The same when a filter shrinks the visible records under the current page.
         strona.PoczatekStrony = 100;
         for (int i = 60; i < 130; ++i)
-            k.Obiekty()[i]->Widoczny = 0;
+            k.Obiekty()[i]->UstawWidocznosc(0);
         strona.Wypelnij(k, -1);
         QCOMPARE(strona.PoczatekStrony, 50);
         QCOMPARE(strona.LiczbaWierszy(), 6);
