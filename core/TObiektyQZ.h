@@ -60,6 +60,7 @@ public:
     // The record at a position of all records or of the visible ones; none outside the range.
     TObiektQZ *PobierzObiekt(int pozycja, bool tylkoWidoczne) const;
     // The visible records in list order; kept until a record is added, removed, reordered, shown or hidden.
+    // The reference holds until then: do not change visibility while walking it.
     const QList<TObiektQZ *> &WidoczneObiekty() const;
     // Index among the visible records of the first visible record with that number; -1 when none.
     int PozycjaWsrodWidocznych(int numer) const;
