@@ -4,6 +4,7 @@
 #include "mainwindow/CatalogueListView.h"
 #include "mainwindow/ListLook.h"
 #include "mainwindow/ListPageModel.h"
+#include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -20,21 +21,7 @@
 
 namespace {
 
-// Records numbered 1001, 1002, ... with a title, a year, a price and a yes/no value; every 13th record
-// (positions 12, 25, ...) hidden when asked.
-void wypelnij(TObiektyQZ &k, int liczba, bool ukryjCo13)
-{
-    for (int i = 0; i < liczba; ++i) {
-        auto o = std::make_unique<TObiektQZ>(&k);
-        o->Numer = 1001 + i;
-        o->UstawWartosc(2, QStringLiteral("Tytuł %1").arg(i));
-        o->UstawWartosc(9, QString::number(1950 + i));
-        o->UstawWartosc(34, QString::number(100 * i + 50));
-        o->UstawWartosc(28, i % 2 ? QStringLiteral("1") : QString());
-        o->UstawWidocznosc(ukryjCo13 && i % 13 == 12 ? 0 : 1);
-        k.DodajObiekt(std::move(o));
-    }
-}
+using TestSupport::wypelnij;
 
 const ListaKolumn kolumnyTestowe{
     {QStringLiteral("LP"), 40, -1, true},

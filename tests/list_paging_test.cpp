@@ -1,5 +1,6 @@
 #include "core/ListPaging.h"
 #include "core/TObiektyQZ.h"
+#include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -8,17 +9,7 @@
 
 namespace {
 
-// Records numbered 1001, 1002, ... with a title; every 13th record (positions 12, 25, ...) hidden when asked.
-void wypelnij(TObiektyQZ &k, int liczba, bool ukryjCo13)
-{
-    for (int i = 0; i < liczba; ++i) {
-        auto o = std::make_unique<TObiektQZ>(&k);
-        o->Numer = 1001 + i;
-        o->UstawWartosc(2, QStringLiteral("Tytuł %1").arg(i));
-        o->UstawWidocznosc(ukryjCo13 && i % 13 == 12 ? 0 : 1);
-        k.DodajObiekt(std::move(o));
-    }
-}
+using TestSupport::wypelnij;
 
 // The record number of the j-th visible record of wypelnij(..., true).
 int numerWidocznego(int j)
