@@ -7,6 +7,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Prompts.h"
+#include "reports/TFormImportCSV.h"
 #include "storage/DMModule.h"
 #include "storage/HasloInputUnit.h"
 #include "storage/UZmianaHasla.h"
@@ -37,6 +38,15 @@ void polaczEdytor()
     };
 }
 
+// The list's CSV import command opens the import dialog.
+void polaczImportCSV()
+{
+    ListDialogs::biezace().ImportCSV = [] {
+        FormImportCSV->PrzygotujImport(0, QString());
+        Prompts::current().exec(*FormImportCSV);
+    };
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -57,14 +67,18 @@ QWidget *UtworzFormularze()
     FormPytanie = new TFormPytanie;
     FormDKsiazka = new TFormDKsiazka;
     FormSelectOpis = new TFormSelectOpis;
+    FormImportCSV = new TFormImportCSV;
     polaczModulDanych();
     polaczEdytor();
+    polaczImportCSV();
     return FormSlownikDrzew;
 }
 
 void ZniszczFormularze()
 {
     ListDialogs::biezace().EdytorPozycji = nullptr;
+    ListDialogs::biezace().ImportCSV = nullptr;
+    zniszcz(FormImportCSV);
     zniszcz(FormSelectOpis);
     zniszcz(FormDKsiazka);
     zniszcz(FormPytanie);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+class TObiektyQZ;
+
+// What an import did: books added, lines left out because they were malformed.
+struct WynikImportuCSV {
+    int Dodane = 0;
+    int Pominiete = 0;
+};
+
+// The text stored for a field of a CSV file in an attribute of that kind: money as whole hundredths ("0.29",
+// "0,29" and "1 234,50" read as the amount they show, anything else as 0), yes/no as "1" or empty, dates cut
+// to 10 characters, everything else as it is.
+QString ZamienPoleCSV(int rodzaj, const QString &pole);
+
+// Adds one new book per record after the header: the field at position k goes to the attribute idKolumn[k]
+// (-1 or an unknown ID: the field is not stored), the date of entry is today. A record with more fields
+// than idKolumn has entries, or whose quote is never closed, is left out and counted.
+WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
+                                   const QList<int> &idKolumn);
+
+// The attribute that a CSV column of that name is mapped to by name: the last one in schema order whose
+// field name or caption equals it exactly; -1 when none does.
+int AtrybutDlaKolumnyCSV(const TObiektyQZ &katalog, const QString &nazwa);

@@ -1,0 +1,298 @@
+#include "reports/TFormImportCSV.h"
+
+#include "core/CzytnikCSV.h"
+#include "core/ImportCSV.h"
+#include "core/Zmienneglobalne.h"
+#include "platform/LabelledCombo.h"
+#include "platform/LabelledEdit.h"
+#include "platform/Prompts.h"
+#include "platform/TWaitCursor.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormImportCSV *FormImportCSV = nullptr;
+
+namespace {
+
+const QString bezPola = QStringLiteral("-");
+
+TObiektyQZ &katalog()
+{
+    return *Ksiegozbior.Kolekcja;
+}
+
+// The whole file, decoded; false with the reason when it cannot be read.
+bool czytajPlik(const QString &sciezka, QString &tekst, QString &powod)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        powod = plik.errorString();
+        return false;
+    }
+    const QByteArray bajty = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) {
+        powod = plik.errorString();
+        return false;
+    }
+    tekst = DekodujPlikCSV(bajty);
+    return true;
+}
+
+void pokazBladOdczytu(const QString &sciezka, const QString &powod)
+{
+    Prompts::current().message(QStringLiteral("Nie można otworzyć pliku: ") + sciezka + QLatin1Char('\n') + powod);
+}
+
+}
+
+void ListaMapowaniaCSV::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (QTreeWidgetItem *wiersz = itemAt(event->position().toPoint()))
+        emit nacisnietoWiersz(wiersz);
+}
+
+TFormImportCSV::TFormImportCSV(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormImportCSV"));
+    setWindowTitle(QStringLiteral("Import z pliku CSV"));
+    setMinimumSize(400, 400);
+    resize(560, 480);
+
+    GroupBoxPlik = new QGroupBox(QStringLiteral("  Plik w formacie CSV  "), this);
+    AdvComboBoxSep = new LabelledCombo(QStringLiteral("Seperator"), false, GroupBoxPlik);
+    AdvComboBoxSep->setObjectName(QStringLiteral("AdvComboBoxSep"));
+    AdvComboBoxSep->replaceItems({QStringLiteral(","), QStringLiteral(";")});
+    AdvComboBoxSep->comboBox()->setCurrentIndex(1);
+    CSVFileName = new LabelledEdit(QStringLiteral("Nazwa pliku"), GroupBoxPlik);
+    CSVFileName->setObjectName(QStringLiteral("CSVFileName"));
+    CSVFileName->lineEdit()->setReadOnly(true);
+    CSVFileNameButton = new QToolButton(GroupBoxPlik);
+    CSVFileNameButton->setObjectName(QStringLiteral("CSVFileNameButton"));
+    CSVFileNameButton->setText(QStringLiteral("..."));
+    const int szerokoscEtykiety = 80;
+    AdvComboBoxSep->setLabelWidth(szerokoscEtykiety);
+    CSVFileName->setLabelWidth(szerokoscEtykiety);
+
+    auto *wierszPliku = new QHBoxLayout;
+    wierszPliku->addWidget(CSVFileName, 1);
+    wierszPliku->addWidget(CSVFileNameButton);
+    auto *wierszSeparatora = new QHBoxLayout;
+    wierszSeparatora->addWidget(AdvComboBoxSep);
+    wierszSeparatora->addStretch();
+    auto *ukladPliku = new QVBoxLayout(GroupBoxPlik);
+    ukladPliku->addLayout(wierszSeparatora);
+    ukladPliku->addLayout(wierszPliku);
+
+    GroupBoxMapowanie = new QGroupBox(QStringLiteral(" Mapowanie "), this);
+    AdvComboBoxPole = new LabelledCombo(QStringLiteral("Wybierz pole"), false, GroupBoxMapowanie);
+    AdvComboBoxPole->setObjectName(QStringLiteral("AdvComboBoxPole"));
+    AdvComboBoxPole->setLabelWidth(szerokoscEtykiety);
+    AdvComboBoxPole->comboBox()->setMinimumContentsLength(20);
+    Button1 = new QPushButton(QStringLiteral("Automapowanie"), GroupBoxMapowanie);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
+    ListViewPola = new ListaMapowaniaCSV(GroupBoxMapowanie);
+    ListViewPola->setObjectName(QStringLiteral("ListViewPola"));
+    ListViewPola->setColumnCount(3);
+    ListViewPola->setHeaderLabels({QStringLiteral("Nazwa pola"), QStringLiteral("Pole w bazie"), QString()});
+    ListViewPola->setRootIsDecorated(false);
+    ListViewPola->setUniformRowHeights(true);
+    ListViewPola->setAllColumnsShowFocus(true);
+    ListViewPola->header()->setStretchLastSection(false);
+    ListViewPola->header()->setSectionResizeMode(KolumnaNazwy, QHeaderView::Stretch);
+    ListViewPola->header()->setSectionResizeMode(KolumnaPola, QHeaderView::Stretch);
+    ListViewPola->setColumnWidth(KolumnaId, 50);
+
+    auto *wierszPola = new QHBoxLayout;
+    wierszPola->addWidget(AdvComboBoxPole, 1);
+    wierszPola->addWidget(Button1);
+    auto *ukladMapowania = new QVBoxLayout(GroupBoxMapowanie);
+    ukladMapowania->addLayout(wierszPola);
+    ukladMapowania->addWidget(ListViewPola, 1);
+
+    Button2 = new QPushButton(QStringLiteral("Wczytaj"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAutoDefault(false);
+    Button2->hide();
+    BitBtn1 = new QPushButton(QStringLiteral("Importuj"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Zamknij"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addWidget(Button2);
+    przyciski->addStretch();
+    przyciski->addWidget(BitBtn1);
+    przyciski->addWidget(BitBtn2);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addWidget(GroupBoxPlik);
+    uklad->addWidget(GroupBoxMapowanie, 1);
+    uklad->addLayout(przyciski);
+
+    connect(Button2, &QPushButton::clicked, this, &TFormImportCSV::Button2Click);
+    connect(CSVFileNameButton, &QToolButton::clicked, this, &TFormImportCSV::CSVFileNameClick);
+    connect(AdvComboBoxSep->comboBox(), &QComboBox::activated, this, &TFormImportCSV::AdvComboBoxSepChange);
+    connect(AdvComboBoxPole->comboBox(), &QComboBox::activated, this, &TFormImportCSV::AdvComboBoxPoleChange);
+    connect(ListViewPola, &ListaMapowaniaCSV::nacisnietoWiersz, this, &TFormImportCSV::ListViewPolaMouseDown);
+    connect(Button1, &QPushButton::clicked, this, &TFormImportCSV::Button1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormImportCSV::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormImportCSV::PrzygotujImport(unsigned char, const QString &)
+{
+    ListViewPola->clear();
+    CSVFileName->setText(QString());
+    QComboBox *pola = AdvComboBoxPole->comboBox();
+    pola->clear();
+    for (const TOpisAtr &atrybut : katalog().Atrybuty)
+        pola->addItem(atrybut.Etykieta, atrybut.Id);
+    pola->setCurrentIndex(0);
+}
+
+QChar TFormImportCSV::separator() const
+{
+    const QString tekst = AdvComboBoxSep->text();
+    return tekst.isEmpty() ? QLatin1Char(';') : tekst.front();
+}
+
+void TFormImportCSV::Button2Click()
+{
+    const QString sciezka = CSVFileName->text();
+    QString tekst;
+    QString powod;
+    if (!czytajPlik(sciezka, tekst, powod)) {
+        pokazBladOdczytu(sciezka, powod);
+        return;
+    }
+    ListViewPola->clear();
+    CzytnikCSV czytnik(tekst, separator());
+    QStringList naglowek;
+    if (!czytnik.Nastepny(naglowek)) {
+        Prompts::current().message(QStringLiteral("Plik jest pusty!"));
+        return;
+    }
+    QList<QTreeWidgetItem *> wiersze;
+    wiersze.reserve(naglowek.size());
+    for (const QString &nazwa : naglowek) {
+        auto *wiersz = new QTreeWidgetItem({nazwa, bezPola, QString()});
+        wiersz->setFlags(wiersz->flags() | Qt::ItemIsUserCheckable);
+        wiersz->setCheckState(KolumnaNazwy, Qt::Unchecked);
+        wiersze.append(wiersz);
+    }
+    ListViewPola->addTopLevelItems(wiersze);
+}
+
+void TFormImportCSV::CSVFileNameClick()
+{
+    FileChoice wybor;
+    wybor.title = QStringLiteral("Otwórz pliki z danymi w formacie CSV");
+    wybor.filter = QStringLiteral("Pliki CSV |*.csv");
+    wybor.defaultSuffix = QStringLiteral("csv");
+    wybor.folder = QFileInfo(CSVFileName->text()).absolutePath();
+    CSVFileNameDialogExit(Prompts::current().openFileName(wybor));
+}
+
+void TFormImportCSV::CSVFileNameDialogExit(const QString &wybranyPlik)
+{
+    if (wybranyPlik.isEmpty())
+        return;
+    CSVFileName->setText(wybranyPlik);
+    Button2Click();
+}
+
+void TFormImportCSV::AdvComboBoxSepChange()
+{
+    // Without a file there is no header to read again.
+    if (!CSVFileName->text().isEmpty())
+        Button2Click();
+}
+
+void TFormImportCSV::mapujWiersz(QTreeWidgetItem *wiersz, const QString &etykieta, int id)
+{
+    wiersz->setCheckState(KolumnaNazwy, Qt::Checked);
+    wiersz->setText(KolumnaPola, etykieta);
+    wiersz->setText(KolumnaId, QString::number(id));
+}
+
+void TFormImportCSV::AdvComboBoxPoleChange()
+{
+    QTreeWidgetItem *wiersz = ListViewPola->currentItem();
+    const QComboBox *pola = AdvComboBoxPole->comboBox();
+    if (wiersz && wiersz->isSelected() && pola->currentIndex() >= 0)
+        mapujWiersz(wiersz, pola->currentText(), pola->currentData().toInt());
+}
+
+void TFormImportCSV::ListViewPolaMouseDown(QTreeWidgetItem *wiersz)
+{
+    if (!wiersz)
+        return;
+    if (wiersz->checkState(KolumnaNazwy) != Qt::Checked) {
+        wiersz->setText(KolumnaPola, bezPola);
+        return;
+    }
+    const QComboBox *pola = AdvComboBoxPole->comboBox();
+    if (wiersz->text(KolumnaPola) == bezPola && pola->currentIndex() >= 0)
+        mapujWiersz(wiersz, pola->currentText(), pola->currentData().toInt());
+}
+
+void TFormImportCSV::Button1Click()
+{
+    for (int i = 0; i < ListViewPola->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *wiersz = ListViewPola->topLevelItem(i);
+        const int id = AtrybutDlaKolumnyCSV(katalog(), wiersz->text(KolumnaNazwy));
+        if (id >= 0)
+            mapujWiersz(wiersz, katalog().ZnajdzAtrybut(id)->Etykieta, id);
+    }
+}
+
+void TFormImportCSV::BitBtn1Click()
+{
+    const QString sciezka = CSVFileName->text();
+    if (sciezka.isEmpty()) {
+        Prompts::current().message(QStringLiteral("Wskaż plik z danymi!"));
+        return;
+    }
+    if (!QFileInfo(sciezka).isFile()) {
+        Prompts::current().message(QStringLiteral("Nie można otworzyć pliku: ") + sciezka);
+        return;
+    }
+    QList<int> idKolumn;
+    for (int i = 0; i < ListViewPola->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *wiersz = ListViewPola->topLevelItem(i);
+        bool ok = false;
+        const int id = wiersz->text(KolumnaId).toInt(&ok);
+        idKolumn.append(wiersz->checkState(KolumnaNazwy) == Qt::Checked && ok ? id : -1);
+    }
+    WynikImportuCSV wynik;
+    {
+        TWaitCursor klepsydra;
+        QString tekst;
+        QString powod;
+        if (!czytajPlik(sciezka, tekst, powod)) {
+            pokazBladOdczytu(sciezka, powod);
+            return;
+        }
+        wynik = ImportujKsiazkiCSV(katalog(), tekst, separator(), idKolumn);
+    }
+    QString komunikat = QStringLiteral("Dane zostały wczytane");
+    komunikat += QStringLiteral("\nDodane pozycje: %1").arg(wynik.Dodane);
+    if (wynik.Pominiete > 0)
+        komunikat += QStringLiteral("\nPominięte błędne wiersze: %1").arg(wynik.Pominiete);
+    Prompts::current().message(komunikat);
+    accept();
+}

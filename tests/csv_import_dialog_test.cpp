@@ -1,0 +1,211 @@
+#include "core/Zmienneglobalne.h"
+#include "mainwindow/Formularze.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "platform/Clock.h"
+#include "platform/LabelledCombo.h"
+#include "platform/LabelledEdit.h"
+#include "reports/TFormImportCSV.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+TObiektyQZ &katalog()
+{
+    return *Ksiegozbior.Kolekcja;
+}
+
+// The mapping list as "name:shown field:ID" rows, with '+' before checked rows.
+QStringList mapowanie(const TFormImportCSV &okno)
+{
+    QStringList wiersze;
+    for (int i = 0; i < okno.ListViewPola->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *w = okno.ListViewPola->topLevelItem(i);
+        wiersze.append((w->checkState(0) == Qt::Checked ? QStringLiteral("+") : QString()) + w->text(0)
+                       + QLatin1Char(':') + w->text(1) + QLatin1Char(':') + w->text(2));
+    }
+    return wiersze;
+}
+
+void wybierzSeparator(TFormImportCSV &okno, const QString &separator)
+{
+    QComboBox *combo = okno.AdvComboBoxSep->comboBox();
+    combo->setCurrentText(separator);
+    emit combo->activated(combo->currentIndex());
+}
+
+void wybierzPole(TFormImportCSV &okno, int id)
+{
+    QComboBox *combo = okno.AdvComboBoxPole->comboBox();
+    combo->setCurrentIndex(combo->findData(id));
+    emit combo->activated(combo->currentIndex());
+}
+
+void kliknijWiersz(TFormImportCSV &okno, int wiersz)
+{
+    QTreeWidget *lista = okno.ListViewPola;
+    const QRect obszar = lista->visualItemRect(lista->topLevelItem(wiersz));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(obszar.center().x(), obszar.center().y()));
+}
+
+}
+
+class CsvImportDialogTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_katalog;
+
+    QString plik(const QString &nazwa, const QByteArray &bajty)
+    {
+        const QString sciezka = m_katalog.filePath(nazwa);
+        QFile f(sciezka);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size())
+            qFatal("cannot write %s", qPrintable(sciezka));
+        return sciezka;
+    }
+
+    // Chooses the file through the name field's button, as the user does.
+    void wybierzPlik(TFormImportCSV &okno, ScriptedPrompts &prompts, const QString &sciezka)
+    {
+        prompts.expectOpenFile(sciezka);
+        okno.CSVFileNameButton->click();
+    }
+
+private slots:
+    void init()
+    {
+        katalog().WyczyscObiekty();
+        katalog().OstatniNumer = 0;
+        katalog().UstawZmiane(false);
+    }
+
+    void cleanup() { Clock::setNow({}); }
+
+    void headerMappingAndSeparatorChange()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        QCOMPARE(okno.AdvComboBoxSep->text(), QStringLiteral(";"));
+        QCOMPARE(okno.AdvComboBoxPole->comboBox()->count(), katalog().LiczbaAtrybutow());
+        QCOMPARE(okno.AdvComboBoxPole->text(), QStringLiteral("Własne ID"));
+
+        wybierzPlik(okno, prompts, plik(QStringLiteral("a.csv"), "\"LP\";Tytul;Miejsce;Inne,pole\r\n\"1\";A;B;C\r\n"));
+        QCOMPARE(prompts.fileChoices.last().title, QStringLiteral("Otwórz pliki z danymi w formacie CSV"));
+        QCOMPARE(prompts.fileChoices.last().filter, QStringLiteral("Pliki CSV |*.csv"));
+        QCOMPARE(mapowanie(okno), (QStringList{"LP:-:", "Tytul:-:", "Miejsce:-:", "Inne,pole:-:"}));
+
+        okno.Button1->click();
+        QCOMPARE(mapowanie(okno), (QStringList{"LP:-:", "+Tytul:Tytuł:2", "+Miejsce:Miejsce:40", "Inne,pole:-:"}));
+
+        wybierzSeparator(okno, QStringLiteral(","));
+        QCOMPARE(mapowanie(okno), (QStringList{"LP;Tytul;Miejsce;Inne:-:", "pole:-:"}));
+        wybierzSeparator(okno, QStringLiteral(";"));
+        QCOMPARE(mapowanie(okno).at(1), QStringLiteral("Tytul:-:"));
+
+        // A new opening forgets the file and the mapping, but keeps the separator.
+        wybierzSeparator(okno, QStringLiteral(","));
+        okno.PrzygotujImport(0, QString());
+        QVERIFY(okno.CSVFileName->text().isEmpty());
+        QCOMPARE(okno.ListViewPola->topLevelItemCount(), 0);
+        QCOMPARE(okno.AdvComboBoxSep->text(), QStringLiteral(","));
+    }
+
+    void handMappingImportsCheckedRowsOnly()
+    {
+        Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        okno.show();
+        const QString tekst = QStringLiteral("Nazwa;Kto;Cena;Data wpisu\r\n"
+                                             "Pan Tadeusz;Mickiewicz;19.99;01-01-2000\r\n"
+                                             "\"Lalka\";\"Prus\";\"0,29\";\r\n"
+                                             "\"niezamknięty;x;y\r\n");
+        wybierzPlik(okno, prompts, plik(QStringLiteral("b.csv"), tekst.toUtf8()));
+
+        okno.ListViewPola->setCurrentItem(okno.ListViewPola->topLevelItem(0));
+        wybierzPole(okno, 2);
+        okno.ListViewPola->setCurrentItem(okno.ListViewPola->topLevelItem(1));
+        wybierzPole(okno, 4);
+        okno.ListViewPola->setCurrentItem(okno.ListViewPola->topLevelItem(3));
+        wybierzPole(okno, 33);
+        // Checked by the keyboard without a mapping: shown as "-", no ID.
+        okno.ListViewPola->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        QCOMPARE(mapowanie(okno), (QStringList{"+Nazwa:Tytuł:2", "+Kto:Autor:4", "+Cena:-:", "+Data wpisu:Data wpisu:33"}));
+
+        // A press on an unchecked row shows "-" and keeps the ID; on a checked "-" row it maps the chosen field.
+        okno.ListViewPola->clearSelection();
+        wybierzPole(okno, 34);
+        okno.ListViewPola->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        kliknijWiersz(okno, 1);
+        kliknijWiersz(okno, 2);
+        QCOMPARE(mapowanie(okno), (QStringList{"+Nazwa:Tytuł:2", "Kto:-:4", "+Cena:Cena:34", "+Data wpisu:Data wpisu:33"}));
+
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 2\nPominięte błędne wiersze: 1"));
+        okno.BitBtn1->click();
+        QCOMPARE(okno.result(), int(QDialog::Accepted));
+        QCOMPARE(katalog().LiczbaObiektow(false), 2);
+        QVERIFY(katalog().CzyZmieniona());
+        const TObiektQZ *pierwsza = katalog().Obiekty().at(0);
+        QCOMPARE(pierwsza->PobierzWartosc(2), QStringLiteral("Pan Tadeusz"));
+        QCOMPARE(pierwsza->PobierzWartosc(4), QString());
+        QCOMPARE(pierwsza->PobierzWartosc(34), QStringLiteral("1999"));
+        QCOMPARE(pierwsza->PobierzWartosc(33), QStringLiteral("05-03-2024"));
+        QCOMPARE(katalog().Obiekty().at(1)->PobierzWartosc(34), QStringLiteral("29"));
+    }
+
+    void fileProblemsAreReported()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        prompts.expectMessage(QStringLiteral("Wskaż plik z danymi!"));
+        okno.BitBtn1->click();
+
+        wybierzPlik(okno, prompts, plik(QStringLiteral("c.csv"), "A;B\r\n"));
+        QCOMPARE(okno.ListViewPola->topLevelItemCount(), 2);
+        const QString brak = m_katalog.filePath(QStringLiteral("brak.csv"));
+        prompts.expectMessage(QStringLiteral("Nie można otworzyć pliku: ") + brak + QLatin1Char('*'));
+        okno.CSVFileNameDialogExit(brak);
+        QCOMPARE(okno.ListViewPola->topLevelItemCount(), 2);
+        prompts.expectMessage(QStringLiteral("Nie można otworzyć pliku: ") + brak);
+        okno.BitBtn1->click();
+
+        prompts.expectOpenFile(plik(QStringLiteral("pusty.csv"), "\xEF\xBB\xBF"));
+        prompts.expectMessage(QStringLiteral("Plik jest pusty!"));
+        okno.CSVFileNameButton->click();
+        QCOMPARE(okno.ListViewPola->topLevelItemCount(), 0);
+        QCOMPARE(katalog().LiczbaObiektow(false), 0);
+    }
+
+    void mainWindowCommandOpensTheDialog()
+    {
+        UtworzFormularze();
+        ScriptedPrompts prompts;
+        const QString sciezka = plik(QStringLiteral("d.csv"), "Tytuł;Autor\r\nX;Y\r\n");
+        prompts.expectDialog(QStringLiteral("FormImportCSV"), [&](QDialog &) {
+            FormImportCSV->CSVFileNameDialogExit(sciezka);
+            FormImportCSV->Button1->click();
+            FormImportCSV->BitBtn1->click();
+        });
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane*"));
+        FormSlownikDrzew->ImportzplikuCSV1->trigger();
+        QCOMPARE(katalog().LiczbaObiektow(false), 1);
+        QCOMPARE(katalog().Obiekty().at(0)->PobierzWartosc(4), QStringLiteral("Y"));
+        ZniszczFormularze();
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(CsvImportDialogTest)
+#include "csv_import_dialog_test.moc"
