@@ -1,11 +1,13 @@
 #include "mainwindow/Formularze.h"
 #include "platform/Application.h"
+#include "platform/Regional.h"
 
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
     Application aplikacja(argc, argv);
+    Regional::install(aplikacja);
     Application::setApplicationName(QStringLiteral("Shelvio"));
     Application::setApplicationVersion(QStringLiteral(SHELVIO_VERSION));
     try {

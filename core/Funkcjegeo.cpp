@@ -11,9 +11,10 @@ namespace {
 
 const QDate poczatekLiczeniaDni(1899, 12, 30);
 
-// One part of a date: digits only.
+// One part of a date: digits only, blanks around them ignored.
 bool czytajLiczbe(QStringView tekst, int &liczba)
 {
+    tekst = tekst.trimmed();
     if (tekst.isEmpty())
         return false;
     for (QChar c : tekst) {
@@ -56,7 +57,7 @@ bool zbudujDate(int dzien, int miesiac, int rok, QDate &data)
 }
 
 // "yyyy" is 1 January, "MM-yyyy" the first of the month, "dd-MM-yyyy" the day; '-' is the separator.
-bool czytajDatePelnaLubCzesciowa(QStringView tekst, QDate &data)
+bool czytajForme(QStringView tekst, QDate &data)
 {
     int dzien = 1, miesiac = 1, rok = 0;
     switch (tekst.size()) {
@@ -76,6 +77,16 @@ bool czytajDatePelnaLubCzesciowa(QStringView tekst, QDate &data)
     default:
         return false;
     }
+}
+
+// The form is chosen by the length of the text as stored, or failing that of the text without the
+// blanks around it: " 1-01-2000" and "01-01-2000 " both read as 1 January 2000.
+bool czytajDatePelnaLubCzesciowa(QStringView tekst, QDate &data)
+{
+    if (czytajForme(tekst, data))
+        return true;
+    const QStringView bezBlankow = tekst.trimmed();
+    return bezBlankow.size() != tekst.size() && czytajForme(bezBlankow, data);
 }
 
 bool czyBialy(QChar c)

@@ -5,6 +5,8 @@
 #include "mainwindow/CatalogueList.h"
 #include "platform/Formats.h"
 #include "platform/IniFile.h"
+#include "platform/LabelledCombo.h"
+#include "platform/LabelledEdit.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -218,22 +220,26 @@ void TFormSlownikDrzew::UstawTytulOkna()
     setWindowTitle(tytul);
 }
 
-// A labelled field's caption takes the field's font size, in every window of the program.
+// The caption of each of our labelled edits and combos takes its field's font size, in every window
+// of the program; other labels keep their own fonts.
 void TFormSlownikDrzew::UstawWygladPol()
 {
     const QWidgetList okna = QApplication::topLevelWidgets();
     for (QWidget *okno : okna) {
-        const QList<QLabel *> etykiety = okno->findChildren<QLabel *>();
-        for (QLabel *etykieta : etykiety) {
-            const QWidget *pole = etykieta->buddy();
-            if (!pole)
+        const QList<LabelledField *> pola = okno->findChildren<LabelledField *>();
+        for (LabelledField *pole : pola) {
+            const QMetaObject *klasa = pole->metaObject();
+            if (klasa != &LabelledEdit::staticMetaObject && klasa != &LabelledCombo::staticMetaObject)
                 continue;
-            QFont czcionka = etykieta->font();
-            if (pole->font().pixelSize() > 0)
-                czcionka.setPixelSize(pole->font().pixelSize());
+            const QWidget *kontrolka = pole->focusProxy();
+            if (!kontrolka)
+                continue;
+            QFont czcionka = pole->label()->font();
+            if (kontrolka->font().pixelSize() > 0)
+                czcionka.setPixelSize(kontrolka->font().pixelSize());
             else
-                czcionka.setPointSizeF(pole->font().pointSizeF());
-            etykieta->setFont(czcionka);
+                czcionka.setPointSizeF(kontrolka->font().pointSizeF());
+            pole->label()->setFont(czcionka);
         }
     }
 }

@@ -65,6 +65,8 @@ FileChoice TFormSlownikDrzew::WyborPlikuDanych(const QString &tytul) const
     wybor.title = tytul;
     wybor.defaultSuffix = kolekcja.KodProgramu;
     wybor.filter = kolekcja.NazwaProgramu + QStringLiteral("|*.") + kolekcja.KodProgramu;
+    if (!OtwartyPlik.isEmpty())
+        wybor.folder = QFileInfo(OtwartyPlik).absolutePath();
     return wybor;
 }
 

@@ -18,14 +18,15 @@ QLocale numberLocale()
     return locale;
 }
 
-// A decimal number with at most the given decimals, the locale's separator or a point, within a limit.
+// A decimal number with at most the given decimals, within a limit. A comma and a point both mark the
+// decimals, whatever the locale, so a typed decimal mark is never dropped.
 class NumberValidator : public QValidator
 {
 public:
     NumberValidator(int decimals, double limit, QObject *parent)
         : QValidator(parent),
           m_limit(limit),
-          m_pattern(QStringLiteral("^-?[0-9]*([%1.][0-9]{0,%2})?$")
+          m_pattern(QStringLiteral("^-?[0-9]*([%1,.][0-9]{0,%2})?$")
                         .arg(QRegularExpression::escape(numberLocale().decimalPoint()))
                         .arg(decimals))
     {
@@ -44,8 +45,9 @@ public:
 
     static double parse(QString text, bool *ok)
     {
-        text.replace(QLatin1Char('.'), numberLocale().decimalPoint());
-        return numberLocale().toDouble(text, ok);
+        text.replace(numberLocale().decimalPoint(), QStringLiteral("."));
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QLocale::c().toDouble(text, ok);
     }
 
 private:

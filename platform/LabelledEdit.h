@@ -9,9 +9,9 @@ class QLineEdit;
 // A one-line edit with its caption. Enter moves the focus to the next control.
 //
 // In number mode the text is a decimal number with a fixed count of decimals: only such numbers
-// within the range can be typed, and the value is shown again with those decimals when the focus
-// leaves. A value check, when set, runs on every change and when the focus leaves; an invalid value
-// shows in red.
+// within the range can be typed, with a comma or a point as the decimal mark under every locale, and
+// the value is shown again with those decimals when the focus leaves. A value check, when set, runs on
+// every change and when the focus leaves; an invalid value shows in red.
 class LabelledEdit : public LabelledField
 {
     Q_OBJECT

@@ -30,6 +30,12 @@ private slots:
         QTest::newRow("year 0") << "0000" << NieczytelnaData << false;
         QTest::newRow("five characters") << "12000" << NieczytelnaData << false;
         QTest::newRow("empty") << "" << NieczytelnaData << true;
+        QTest::newRow("leading blank, one-digit day") << " 1-01-2000" << 36526 << true;
+        QTest::newRow("trailing blank") << "01-01-2000 " << 36526 << true;
+        QTest::newRow("blanks around a year") << "  2000 " << 36526 << true;
+        QTest::newRow("blanks around a month") << " 01-2000" << 36526 << true;
+        QTest::newRow("blanks only") << "   " << NieczytelnaData << false;
+        QTest::newRow("blanks do not mend one-digit parts") << "1-1-2000 " << NieczytelnaData << false;
     }
 
     void dateToNumber()
