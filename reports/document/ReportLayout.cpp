@@ -1,0 +1,308 @@
+#include "reports/document/ReportLayout.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Line breaks inside one paragraph's text become line separators; CR of CR LF goes.
+QString layoutText(const QString &text)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString t = text;
+    t.remove(u'\r');
+    t.replace(u'\n', QChar::LineSeparator);
+    return t;
+}
+
+Qt::Alignment alignment(ReportParagraphStyle::Align align)
+{
+    switch (align) {
+    case ReportParagraphStyle::Align::Center:
+        return Qt::AlignHCenter;
+    case ReportParagraphStyle::Align::Right:
+        return Qt::AlignRight;
+    case ReportParagraphStyle::Align::Justify:
+        return Qt::AlignJustify;
+    case ReportParagraphStyle::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Lays the text out in lines of that width, one below the other from 0; returns the height.
+qreal layOut(QTextLayout &layout, qreal width)
+{
+    layout.beginLayout();
+    qreal y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+}
+
+ReportLayout::ReportLayout(const ReportStyleSheet &styles)
+    : m_styles(styles)
+{
+    for (const ReportTextStyle &style : styles.text) {
+        m_fonts.push_back(QFont(ReportFonts::font(style), ReportFonts::layoutDevice()));
+        m_metrics.emplace_back(m_fonts.back(), ReportFonts::layoutDevice());
+        m_lineHeights.push_back(int(std::ceil(m_metrics.back().ascent() + m_metrics.back().descent())));
+    }
+}
+
+const QFont &ReportLayout::font(int textStyle) const
+{
+    return textStyle >= 0 && size_t(textStyle) < m_fonts.size() ? m_fonts[size_t(textStyle)] : m_fonts.front();
+}
+
+int ReportLayout::TableGeometry::height() const
+{
+    int h = top + bottom;
+    for (size_t r = 0; r < rowHeight.size(); ++r)
+        h += rowHeight[r];
+    if (!rowHeight.empty())
+        h += int(rowHeight.size() - 1) * spacing;
+    return h;
+}
+
+int ReportLayout::TableGeometry::rowTop(int row) const
+{
+    int y = top;
+    for (int r = 0; r < row; ++r)
+        y += rowHeight[size_t(r)] + spacing;
+    return y;
+}
+
+ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table, int width) const
+{
+    TableGeometry g;
+    const int columns = table.columnCount();
+    const int s = table.cellSpacing;
+    const int chrome = table.paddingLeft + table.paddingRight + 2 * table.cellBorderWidth;
+    g.spacing = s;
+    g.top = g.bottom = table.borderWidth + std::max(s, 0);
+    if (columns == 0)
+        return g;
+
+    std::vector<int> content(size_t(columns), 0);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < columns; ++c)
+            content[size_t(c)] = std::max(content[size_t(c)], table.cell(r, c).bestWidth);
+    }
+    const int fixed = 2 * table.borderWidth + (s >= 0 ? s * (columns + 1) : s * (columns - 1)) + chrome * columns;
+    int given = 0;
+    int unset = 0;
+    for (int w : content) {
+        given += w;
+        unset += w == 0;
+    }
+    if (unset > 0) {
+        const int share = std::max(0, width - fixed - given) / unset;
+        for (int &w : content) {
+            if (w == 0)
+                w = std::max(share, 1);
+        }
+        given = 0;
+        for (int w : content)
+            given += w;
+    }
+    if (fixed + given > width && given > 0) {
+        // Too wide for the room: every column narrows in proportion.
+        const double factor = double(std::max(width - fixed, columns)) / given;
+        for (int &w : content)
+            w = std::max(1, int(w * factor));
+    }
+
+    int x = table.borderWidth + std::max(s, 0);
+    for (int c = 0; c < columns; ++c) {
+        const int outer = content[size_t(c)] + chrome;
+        g.columnX.push_back(x);
+        g.columnWidth.push_back(outer);
+        x += outer + s;
+    }
+    g.width = x - s + std::max(s, 0) + table.borderWidth;
+    return g;
+}
+
+ReportLayout::TableGeometry ReportLayout::tableGeometry(const ReportTable &table, int width) const
+{
+    TableGeometry g = tableColumns(table, width);
+    g.rowHeight.resize(size_t(table.rowCount()));
+    for (int r = 0; r < table.rowCount(); ++r)
+        g.rowHeight[size_t(r)] = rowHeight(table, g, r);
+    return g;
+}
+
+int ReportLayout::rowHeight(const ReportTable &table, const TableGeometry &columns, int row) const
+{
+    const int horizontal = table.paddingLeft + table.paddingRight + 2 * table.cellBorderWidth;
+    const int vertical = table.paddingTop + table.paddingBottom + 2 * table.cellBorderWidth;
+    int h = 0;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const int inner = columns.columnWidth[size_t(c)] - horizontal;
+        h = std::max(h, flowHeight(table.cell(row, c).content, inner) + vertical);
+    }
+    return h;
+}
+
+int ReportLayout::flowHeight(const ReportFlow &flow, int width) const
+{
+    if (flow.items.empty())
+        return m_lineHeights.front();   // an empty cell still holds one empty line
+    int h = 0;
+    for (const ReportItem &item : flow.items)
+        h += itemHeight(item, width);
+    return h;
+}
+
+int ReportLayout::textHeight(const QString &text, int textStyle, int width) const
+{
+    const size_t style = textStyle >= 0 && size_t(textStyle) < m_fonts.size() ? size_t(textStyle) : 0;
+    const bool oneLine = !text.contains(u'\n') && !text.contains(u'\r');
+    if (text.isEmpty() || (oneLine && m_metrics[style].horizontalAdvance(text) <= width))
+        return m_lineHeights[style];
+    QTextLayout layout(layoutText(text), m_fonts[style], ReportFonts::layoutDevice());
+    return int(std::ceil(layOut(layout, width)));
+}
+
+int ReportLayout::pictureWidth(const ReportItem &item, int width) const
+{
+    return std::min(item.picture->image.width(), std::max(width, 1));
+}
+
+int ReportLayout::itemHeight(const ReportItem &item, int width) const
+{
+    switch (item.kind) {
+    case ReportItem::Kind::Paragraph: {
+        const ReportParagraphStyle &p = m_styles.paragraphStyle(item.paragraphStyle);
+        const int border = p.topBorder ? p.topBorderOffset + 1 : 0;
+        return p.spaceBefore + border + textHeight(item.text, item.textStyle, width - p.leftIndent) + p.spaceAfter;
+    }
+    case ReportItem::Kind::Picture: {
+        if (!item.picture || item.picture->image.isNull())
+            return 0;
+        const QImage &image = item.picture->image;
+        return int(std::ceil(double(image.height()) * pictureWidth(item, width) / image.width()));
+    }
+    case ReportItem::Kind::Table:
+        return tableGeometry(*item.table, width).height();
+    }
+    return 0;
+}
+
+int ReportLayout::tableOffset(const ReportItem &item, const TableGeometry &geometry, int width) const
+{
+    const auto align = m_styles.paragraphStyle(item.paragraphStyle).align;
+    if (align == ReportParagraphStyle::Align::Center)
+        return std::max(0, (width - geometry.width) / 2);
+    if (align == ReportParagraphStyle::Align::Right)
+        return std::max(0, width - geometry.width);
+    return 0;
+}
+
+void ReportLayout::paintText(QPainter &painter, const ReportItem &item, int x, int y, int width) const
+{
+    const ReportParagraphStyle &p = m_styles.paragraphStyle(item.paragraphStyle);
+    const ReportTextStyle &t = m_styles.textStyle(item.textStyle);
+    int top = y + p.spaceBefore;
+    if (p.topBorder) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(x, top, x + width, top);
+        top += p.topBorderOffset + 1;
+    }
+    if (item.text.isEmpty())
+        return;
+    QTextLayout layout(layoutText(item.text), font(item.textStyle), ReportFonts::layoutDevice());
+    QTextOption option(alignment(p.align));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layOut(layout, width - p.leftIndent);
+    painter.setPen(t.color);
+    layout.draw(&painter, QPointF(x + p.leftIndent, top));
+}
+
+void ReportLayout::paintItem(QPainter &painter, const ReportItem &item, int x, int y, int width) const
+{
+    switch (item.kind) {
+    case ReportItem::Kind::Paragraph:
+        paintText(painter, item, x, y, width);
+        return;
+    case ReportItem::Kind::Picture: {
+        if (!item.picture || item.picture->image.isNull())
+            return;
+        const int w = pictureWidth(item, width);
+        const int h = itemHeight(item, width);
+        int left = x;
+        if (item.paragraphStyle >= 0) {
+            const auto align = m_styles.paragraphStyle(item.paragraphStyle).align;
+            if (align == ReportParagraphStyle::Align::Center)
+                left += (width - w) / 2;
+            else if (align == ReportParagraphStyle::Align::Right)
+                left += width - w;
+        }
+        painter.drawImage(QRect(left, y, w, h), item.picture->image);
+        return;
+    }
+    case ReportItem::Kind::Table: {
+        const TableGeometry g = tableGeometry(*item.table, width);
+        const int left = x + tableOffset(item, g, width);
+        for (int r = 0; r < item.table->rowCount(); ++r)
+            paintRow(painter, *item.table, g, r, left, y + g.rowTop(r));
+        return;
+    }
+    }
+}
+
+void ReportLayout::paintFlow(QPainter &painter, const ReportFlow &flow, int x, int y, int width) const
+{
+    for (const ReportItem &item : flow.items) {
+        paintItem(painter, item, x, y, width);
+        y += itemHeight(item, width);
+    }
+}
+
+void ReportLayout::paintRow(QPainter &painter, const ReportTable &table, const TableGeometry &geometry, int row,
+                            int x, int y) const
+{
+    const int h = geometry.rowHeight[size_t(row)];
+    const int b = table.cellBorderWidth;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const ReportCell &cell = table.cell(row, c);
+        const int left = x + geometry.columnX[size_t(c)];
+        const int w = geometry.columnWidth[size_t(c)];
+        if (b > 0) {
+            painter.setPen(QPen(Qt::black, b, Qt::SolidLine, Qt::SquareCap));
+            const int r = left + w - b;
+            const int bottom = y + h - b;
+            if (!(cell.hiddenBorders & ReportCell::LeftSide))
+                painter.drawLine(left, y, left, bottom);
+            if (!(cell.hiddenBorders & ReportCell::TopSide))
+                painter.drawLine(left, y, r, y);
+            if (!(cell.hiddenBorders & ReportCell::RightSide))
+                painter.drawLine(r, y, r, bottom);
+            if (!(cell.hiddenBorders & ReportCell::BottomSide))
+                painter.drawLine(left, bottom, r, bottom);
+        }
+        const int inner = w - table.paddingLeft - table.paddingRight - 2 * b;
+        const int innerHeight = h - table.paddingTop - table.paddingBottom - 2 * b;
+        int top = y + b + table.paddingTop;
+        if (cell.valign != ReportCell::VAlign::Top) {
+            const int free = std::max(0, innerHeight - flowHeight(cell.content, inner));
+            top += cell.valign == ReportCell::VAlign::Middle ? free / 2 : free;
+        }
+        paintFlow(painter, cell.content, left + b + table.paddingLeft, top, inner);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "reports/document/ReportDocument.h"
+#include "reports/document/ReportStyles.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <vector>
+
+class QPainter;
+
+// Measuring and painting of report items at given widths, in document pixels. One object per thread:
+// fonts and metrics are not shared between threads.
+class ReportLayout
+{
+public:
+    explicit ReportLayout(const ReportStyleSheet &styles = ReportStyleSheet::standard());
+
+    // Where the columns and rows of a table fall when it gets that width.
+    struct TableGeometry {
+        std::vector<int> columnX;          // left edge of each cell's outer box
+        std::vector<int> columnWidth;      // outer width of each column (padding and cell borders included)
+        std::vector<int> rowHeight;        // outer height of each row
+        int width = 0;
+        int top = 0;                       // from the table's top to the first row
+        int bottom = 0;                    // from the last row to the table's bottom
+        int spacing = 0;                   // between rows; -1: neighbouring borders on one line
+        int height() const;
+        // Top of each row from the table's top.
+        int rowTop(int row) const;
+    };
+
+    // Columns only; rowHeight stays empty.
+    TableGeometry tableColumns(const ReportTable &table, int width) const;
+    // Columns and every row's height.
+    TableGeometry tableGeometry(const ReportTable &table, int width) const;
+    int rowHeight(const ReportTable &table, const TableGeometry &columns, int row) const;
+
+    // Height of an item or a whole flow laid out at that width.
+    int itemHeight(const ReportItem &item, int width) const;
+    int flowHeight(const ReportFlow &flow, int width) const;
+    // Height of a paragraph's text (no spaces around it).
+    int textHeight(const QString &text, int textStyle, int width) const;
+
+    // Paint at (x, y) the item or flow laid out at that width.
+    void paintItem(QPainter &painter, const ReportItem &item, int x, int y, int width) const;
+    void paintFlow(QPainter &painter, const ReportFlow &flow, int x, int y, int width) const;
+    // Paints one row of a table whose geometry is given, the row's top at y.
+    void paintRow(QPainter &painter, const ReportTable &table, const TableGeometry &geometry, int row, int x,
+                  int y) const;
+    // Left edge of a table of that geometry placed in the width by the item's paragraph style.
+    int tableOffset(const ReportItem &item, const TableGeometry &geometry, int width) const;
+
+    const ReportStyleSheet &styles() const { return m_styles; }
+    const QFont &font(int textStyle) const;
+
+private:
+    void paintText(QPainter &painter, const ReportItem &item, int x, int y, int width) const;
+    int pictureWidth(const ReportItem &item, int width) const;
+
+    const ReportStyleSheet &m_styles;
+    std::vector<QFont> m_fonts;
+    std::vector<QFontMetricsF> m_metrics;
+    std::vector<int> m_lineHeights;
+};

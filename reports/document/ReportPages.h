@@ -1,0 +1,84 @@
+#pragma once
+
+#include "reports/document/ReportDocument.h"
+#include "reports/document/ReportLayout.h"
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+class QPageLayout;
+class QPainter;
+
+// A page in document pixels (96 per inch): its size and margins.
+struct ReportPageSetup {
+    QSize pageSize{794, 1123};             // A4 portrait
+    QMargins margins{76, 76, 76, 76};      // 20 mm
+
+    QRect printArea() const { return QRect(QPoint(0, 0), pageSize).marginsRemoved(margins); }
+    // The paper of a printer or PDF writer, with 20 mm margins.
+    static ReportPageSetup fromPageLayout(const QPageLayout &layout);
+    // Document pixels of a length in millimetres.
+    static int millimetres(double mm);
+};
+
+// The footer drawn on every page: the page text right-aligned below the print area, the program's text at
+// the left, and a line along the print area's bottom edge.
+namespace ReportFooter {
+
+QString pageText(int pageNumber, int pageCount);   // "-- Strona 2 z 5 --"
+QString programText();                               // "Wydruk z programu Shelvio [...]"
+void paint(QPainter &painter, const QRect &printArea, int pageNumber, int pageCount);
+
+}
+
+// A report document laid out in pages. The document's tables are paginated row by row: a row moves whole
+// to the next page when it does not fit, and only a row taller than a page is cut across pages. Only the
+// position of each paragraph, picture and row is kept; a page is laid out again when it is painted, so
+// holding and paging a report of 100,000 rows costs little.
+//
+//   ReportPages pages(document, ReportPageSetup::fromPageLayout(printer.pageLayout()));
+//   for (int i = 0; i < pages.pageCount(); ++i) { painter.scale(...); pages.paintPage(painter, i); }
+class ReportPages
+{
+public:
+    // One paragraph, picture or table row on a page.
+    struct Placement {
+        int item = 0;                      // index in the document's body
+        int row = -1;                      // table row, -1 for a paragraph or picture
+        int y = 0;                         // top of the placed piece, from the print area's top
+        int offset = 0;                    // part of the piece above this page (a cut row or paragraph)
+        int height = 0;                    // whole height of the piece
+    };
+
+    ReportPages(std::shared_ptr<const ReportDocument> document, const ReportPageSetup &setup);
+
+    int pageCount() const { return int(m_pageStarts.size()); }
+    const ReportPageSetup &setup() const { return m_setup; }
+    const ReportDocument &document() const { return *m_document; }
+
+    // What page (from 0) holds, top to bottom.
+    std::vector<Placement> placements(int page) const;
+
+    // Paints page (from 0) with its footer, the page's top-left corner at the painter's origin, in document
+    // pixels: scale the painter by the device's dots per inch / 96 first.
+    void paintPage(QPainter &painter, int page) const;
+    // The page without the footer.
+    void paintContent(QPainter &painter, int page) const;
+
+private:
+    void paginate();
+    void place(int item, int row, int height, bool pageBreak);
+    const ReportLayout::TableGeometry *geometry(int item) const;
+
+    std::shared_ptr<const ReportDocument> m_document;
+    ReportPageSetup m_setup;
+    ReportLayout m_layout;
+    std::vector<Placement> m_placements;
+    std::vector<int> m_pageStarts;         // index of each page's first placement
+    std::vector<std::pair<int, ReportLayout::TableGeometry>> m_tables;   // top-level tables by item
+    int m_y = 0;
+};

@@ -1,0 +1,115 @@
+#include "reports/document/SkalujZdjecie.h"
+
+#include "core/Zmienneglobalne.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <csetjmp>
+#include <unistd.h>
+#include <jpeglib.h>
+
+namespace {
+
+struct BladJpeg {
+    jpeg_error_mgr mgr;
+    std::jmp_buf skok;
+};
+
+// Writes rows of RGB888 pixels as a baseline JPEG of quality 90 through libjpeg. Only plain data lives in
+// this frame: libjpeg reports an error by a jump back to it.
+bool zapiszWiersze(const uchar *piksele, int szerokosc, int wysokosc, qsizetype bajtyWiersza, FILE *strumien)
+{
+    jpeg_compress_struct cinfo{};
+    BladJpeg blad{};
+    cinfo.err = jpeg_std_error(&blad.mgr);
+    blad.mgr.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<BladJpeg *>(c->err)->skok, 1); };
+    if (setjmp(blad.skok)) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, strumien);
+    cinfo.image_width = JDIMENSION(szerokosc);
+    cinfo.image_height = JDIMENSION(wysokosc);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW wiersz = const_cast<JSAMPROW>(piksele + qsizetype(cinfo.next_scanline) * bajtyWiersza);
+        jpeg_write_scanlines(&cinfo, &wiersz, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+bool zapiszJpeg(const QImage &obraz, QFile &plik)
+{
+    const QImage rgb = obraz.convertToFormat(QImage::Format_RGB888);
+    FILE *strumien = fdopen(dup(plik.handle()), "wb");
+    if (!strumien)
+        return false;
+    const bool zapisane = zapiszWiersze(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), strumien);
+    const bool zamkniete = std::fclose(strumien) == 0;
+    return zapisane && zamkniete;
+}
+
+}
+
+QString SkalujZdjecie(const QString &sciezka, int szerokosc)
+{
+    const QFileInfo info(sciezka);
+    if (sciezka.isEmpty() || !info.isFile() || szerokosc <= 0)
+        return QString();
+    QImageReader czytnik(sciezka);
+    czytnik.setAutoTransform(true);
+    const QImage obraz = czytnik.read();
+    if (obraz.isNull())
+        return QString();
+    QImage kopia = obraz;
+    if (obraz.width() > szerokosc) {
+        const double k = double(obraz.width()) / szerokosc;
+        const int wysokosc = std::max(1, int(obraz.height() / k));
+        kopia = obraz.scaled(szerokosc, wysokosc, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (kopia.hasAlphaChannel()) {
+        QImage tlo(kopia.size(), QImage::Format_RGB32);
+        tlo.fill(Qt::white);
+        QPainter(&tlo).drawImage(0, 0, kopia);
+        kopia = tlo;
+    }
+
+    QDir().mkpath(FolderRaportow);
+    QTemporaryFile plik(QDir(FolderRaportow).filePath(QStringLiteral("tempfile_XXXXXX.jpg")));
+    if (!plik.open())
+        return QString();
+    if (!zapiszJpeg(kopia, plik))
+        return QString();
+    plik.setAutoRemove(false);
+    return plik.fileName();
+}
+
+std::shared_ptr<const ReportPicture> WczytajZdjecieRaportu(const QString &sciezka, int szerokosc)
+{
+    const QString kopia = SkalujZdjecie(sciezka, szerokosc);
+    if (kopia.isEmpty())
+        return nullptr;
+    auto zdjecie = std::make_shared<ReportPicture>();
+    QFile plik(kopia);
+    if (plik.open(QIODevice::ReadOnly))
+        zdjecie->jpeg = plik.readAll();
+    plik.close();
+    QFile::remove(kopia);
+    if (!zdjecie->image.loadFromData(zdjecie->jpeg, "JPEG"))
+        return nullptr;
+    return zdjecie;
+}

@@ -1,0 +1,230 @@
+#include "core/Zmienneglobalne.h"
+#include "reports/document/ReportDocument.h"
+#include "reports/document/ReportPages.h"
+#include "reports/document/SkalujZdjecie.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A page whose print area is 300 x 200 document pixels.
+ReportPageSetup smallPage()
+{
+    ReportPageSetup setup;
+    setup.pageSize = QSize(340, 240);
+    setup.margins = QMargins(20, 20, 20, 20);
+    return setup;
+}
+
+std::shared_ptr<ReportTable> textTable(const QStringList &cells, int width)
+{
+    auto table = std::make_shared<ReportTable>(int(cells.size()), 1);
+    for (int r = 0; r < cells.size(); ++r) {
+        table->cell(r, 0).content.addParagraph(cells[r], 0, 7);
+        table->cell(r, 0).bestWidth = width;
+    }
+    return table;
+}
+
+int darkPixels(const QImage &image, const QRect &rect)
+{
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+
+}
+
+class ReportDocumentTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString picture(const QString &name, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        const QString path = dir.filePath(name);
+        image.save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FolderRaportow = dir.filePath(QStringLiteral("raporty/"));
+    }
+
+    void pictureScaling_data()
+    {
+        QTest::addColumn<QSize>("original");
+        QTest::addColumn<QSize>("copy");
+        QTest::newRow("narrower than the width: kept") << QSize(100, 70) << QSize(100, 70);
+        QTest::newRow("exactly the width") << QSize(150, 30) << QSize(150, 30);
+        QTest::newRow("wider: scaled, proportions kept") << QSize(600, 400) << QSize(150, 100);
+        QTest::newRow("height rounds down") << QSize(301, 200) << QSize(150, 99);
+    }
+
+    void pictureScaling()
+    {
+        QFETCH(QSize, original);
+        const QString path = SkalujZdjecie(picture(QStringLiteral("p.png"), original), 150);
+        QVERIFY(path.startsWith(FolderRaportow));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QTEST(reader.size(), "copy");
+        QFile::remove(path);
+    }
+
+    void unreadablePicturesGiveNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << dir.filePath(QStringLiteral("none.jpg"));
+        QTest::newRow("a folder") << dir.path();
+        QTest::newRow("not a picture") << QString::fromUtf8(SHELVIO_TEST_DATA "/../report_document_test.cpp");
+        QTest::newRow("empty path") << QString();
+    }
+
+    void unreadablePicturesGiveNothing()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(SkalujZdjecie(path, 150), QString());
+        QVERIFY(!WczytajZdjecieRaportu(path, 150));
+    }
+
+    void eachScaledCopyIsItsOwnFileAndGoesAfterUse()
+    {
+        const QString source = picture(QStringLiteral("q.png"), QSize(400, 200));
+        const QString a = SkalujZdjecie(source, 150);
+        const QString b = SkalujZdjecie(source, 150);
+        QVERIFY(!a.isEmpty() && a != b);
+        QFile::remove(a);
+        QFile::remove(b);
+        const auto loaded = WczytajZdjecieRaportu(source, 150);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->image.size(), QSize(150, 75));
+        QVERIFY(loaded->jpeg.startsWith("\xFF\xD8"));
+        QCOMPARE(QDir(FolderRaportow).entryList(QDir::Files), QStringList());
+    }
+
+    void windowsFacesMapToInstalledFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Tahoma") << QStringLiteral("Tahoma");
+        QTest::newRow("Arial") << QStringLiteral("Arial");
+    }
+
+    void windowsFacesMapToInstalledFaces()
+    {
+        QFETCH(QString, family);
+        const QString installed = ReportFonts::substitute(family);
+        QVERIFY(installed != family);
+        ReportTextStyle style;
+        style.family = family;
+        QCOMPARE(QFontInfo(ReportFonts::font(style)).family(), installed);
+    }
+
+    void longCellWrapsAndRowsStayWhole()
+    {
+        auto doc = std::make_shared<ReportDocument>();
+        const QString longText = QStringLiteral("słowo ").repeated(60);
+        QStringList cells;
+        for (int i = 0; i < 30; ++i)
+            cells << (i % 5 == 2 ? longText : QStringLiteral("krótki %1").arg(i));
+        doc->body.addTable(textTable(cells, 200));
+        const ReportPages pages(doc, smallPage());
+        QVERIFY(pages.pageCount() > 1);
+
+        int shortHeight = 0;
+        int longHeight = 0;
+        int rowsSeen = 0;
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            for (const auto &placed : pages.placements(p)) {
+                ++rowsSeen;
+                QCOMPARE(placed.offset, 0);
+                QVERIFY2(placed.y + placed.height <= 200, qPrintable(QStringLiteral("row %1").arg(placed.row)));
+                (placed.row % 5 == 2 ? longHeight : shortHeight) = placed.height;
+            }
+        }
+        QCOMPARE(rowsSeen, 30);
+        QVERIFY2(longHeight > 3 * shortHeight, qPrintable(QStringLiteral("%1 %2").arg(longHeight).arg(shortHeight)));
+    }
+
+    void rowTallerThanAPageIsCutAcrossPages()
+    {
+        auto doc = std::make_shared<ReportDocument>();
+        doc->body.addParagraph(QStringLiteral("Tytuł"), 1, 2);
+        doc->body.addTable(textTable({QStringLiteral("długi tekst ").repeated(400), QStringLiteral("po nim")}, 250));
+        const ReportPages pages(doc, smallPage());
+        QVERIFY(pages.pageCount() >= 4);
+        // The tall row starts on a page of its own and goes on at the top of the next one.
+        QCOMPARE(pages.placements(0).size(), size_t(1));
+        QCOMPARE(pages.placements(1).front().offset, 0);
+        const auto third = pages.placements(2);
+        QCOMPARE(third.front().row, 0);
+        QCOMPARE(third.front().offset, 200);
+        QCOMPARE(third.front().y, 0);
+        const auto last = pages.placements(pages.pageCount() - 1);
+        QCOMPARE(last.back().row, 1);
+    }
+
+    void pageBreakStartsANewPage()
+    {
+        auto doc = std::make_shared<ReportDocument>();
+        for (int i = 0; i < 3; ++i)
+            doc->body.addParagraph(QStringLiteral("Książka %1").arg(i), 1, 2);
+        doc->setPageBreakBefore(1);
+        doc->setPageBreakBefore(0);   // before the first item: no empty page
+        const ReportPages pages(doc, smallPage());
+        QCOMPARE(pages.pageCount(), 2);
+        QCOMPARE(pages.placements(0).size(), size_t(1));
+        QCOMPARE(pages.placements(1).size(), size_t(2));
+        QCOMPARE(pages.placements(1).front().y, 0);
+    }
+
+    void footerOnEveryPage()
+    {
+        QCOMPARE(ReportFooter::pageText(2, 5), QStringLiteral("-- Strona 2 z 5 --"));
+        QVERIFY(ReportFooter::programText().startsWith(QStringLiteral("Wydruk z programu Shelvio [")));
+
+        auto doc = std::make_shared<ReportDocument>();
+        for (int i = 0; i < 40; ++i)
+            doc->body.addParagraph(QStringLiteral("Wiersz %1").arg(i), 0, 2);
+        ReportPageSetup setup;   // A4 with 20 mm margins
+        const ReportPages pages(doc, setup);
+        QCOMPARE(pages.pageCount(), 1);
+        QImage image(setup.pageSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            pages.paintPage(painter, 0);
+        }
+        const QRect area = setup.printArea();
+        const int lineY = area.bottom() + 1;
+        // The line along the print area's bottom edge, from its left to its right.
+        QVERIFY(darkPixels(image, QRect(area.left(), lineY, area.width(), 1)) > area.width() * 9 / 10);
+        // Texts hang below the line: the program's text at the left, the page text at the right.
+        const QRect left(area.left(), lineY + 2, 150, 14);
+        const QRect right(area.right() - 80, lineY + 2, 80, 14);
+        const QRect middle(area.center().x() - 20, lineY + 2, 40, 14);
+        QVERIFY(darkPixels(image, left) > 20);
+        QVERIFY(darkPixels(image, right) > 20);
+        QCOMPARE(darkPixels(image, middle), 0);
+        // Nothing of the content spills into the bottom margin.
+        QCOMPARE(darkPixels(image, QRect(0, lineY + 20, setup.pageSize.width(), 30)), 0);
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(ReportDocumentTest)
+#include "report_document_test.moc"
