@@ -5,6 +5,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <limits>
 
 TObiektyQZ::TObiektyQZ()
 {
@@ -126,6 +127,66 @@ TObiektQZ *TObiektyQZ::ZnajdzObiekt(int numer) const
     if (trafiony || m_poNumerze.contains(numer))
         przebudujIndeksNumerow();
     return trafiony;
+}
+
+// Which of the numbers 1 .. granica records hold (index = number).
+std::vector<bool> TObiektyQZ::zajeteNumeryDo(int granica) const
+{
+    std::vector<bool> zajete(size_t(granica) + 1, false);
+    for (const TObiektQZ *o : m_obiekty) {
+        if (o->Numer >= 1 && o->Numer <= granica)
+            zajete[size_t(o->Numer)] = true;
+    }
+    return zajete;
+}
+
+int TObiektyQZ::NadajNumer()
+{
+    if (OstatniNumer < std::numeric_limits<int>::max())
+        return ++OstatniNumer;
+    // n records leave at least one of 1 .. n+1 free.
+    const int granica = int(std::min<qsizetype>(m_obiekty.size() + 1, std::numeric_limits<int>::max()));
+    const std::vector<bool> zajete = zajeteNumeryDo(granica);
+    int numer = 1;
+    while (numer < granica && zajete[size_t(numer)])
+        ++numer;
+    return numer;
+}
+
+int TObiektyQZ::NumerujPowtorzone()
+{
+    for (const TObiektQZ *o : m_obiekty)
+        OstatniNumer = std::max(OstatniNumer, o->Numer);
+    QSet<int> widziane;
+    widziane.reserve(m_obiekty.size());
+    std::vector<TObiektQZ *> powtorzone;
+    for (TObiektQZ *o : m_obiekty) {
+        if (widziane.contains(o->Numer))
+            powtorzone.push_back(o);
+        else
+            widziane.insert(o->Numer);
+    }
+    if (powtorzone.empty())
+        return 0;
+
+    // Past the largest number the free numbers are handed out from 1 up, in one pass.
+    std::vector<bool> zajete;
+    int wolny = 1;
+    for (TObiektQZ *o : powtorzone) {
+        if (OstatniNumer < std::numeric_limits<int>::max()) {
+            o->Numer = ++OstatniNumer;
+            continue;
+        }
+        if (zajete.empty())
+            zajete = zajeteNumeryDo(int(std::min<qsizetype>(m_obiekty.size() + 1, std::numeric_limits<int>::max())));
+        while (zajete[size_t(wolny)])
+            ++wolny;
+        zajete[size_t(wolny)] = true;
+        o->Numer = wolny;
+    }
+    przebudujIndeksNumerow();
+    UniewaznijWidoczne();
+    return int(powtorzone.size());
 }
 
 TObiektQZ *TObiektyQZ::DodajObiekt(std::unique_ptr<TObiektQZ> obiekt)

@@ -75,7 +75,12 @@ public:
     void UsunObiekt(TObiektQZ *obiekt);
     void WyczyscObiekty();
 
-    int NadajNumer() { return ++OstatniNumer; }
+    // The number for a new record: one above the last handed out; past the largest number, the lowest
+    // number from 1 up that no record holds.
+    int NadajNumer();
+    // Gives every record whose number an earlier record in list order already holds a fresh number, in
+    // list order, after raising OstatniNumer to the highest number held; returns how many were given.
+    int NumerujPowtorzone();
     void UstawZmiane(bool zmieniona) { Zmieniona = zmieniona ? 1 : 0; }
     bool CzyZmieniona() const { return Zmieniona != 0; }
 
@@ -152,6 +157,7 @@ private:
     void indeksujNumer(TObiektQZ *obiekt);
     void przebudujIndeksNumerow() const;
     TObiektQZ *szukajNumeruPoKolei(int numer) const;
+    std::vector<bool> zajeteNumeryDo(int granica) const;
 
     QList<TObiektQZ *> m_obiekty;
     std::vector<int> m_pozycjeAtrybutow;

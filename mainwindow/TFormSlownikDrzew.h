@@ -200,7 +200,7 @@ private:
     bool ZapytajOZapisanie();
     WynikZapisu ZapiszDane();
     WynikZapisu ZapiszDaneJako();
-    bool ZapiszKatalog();
+    WynikZapisu ZapiszKatalog();
 };
 
 extern TFormSlownikDrzew *FormSlownikDrzew;

@@ -108,16 +108,23 @@ void TFormSlownikDrzew::Nowykatalogdanych1Click()
     OtworzPlik(sciezka);
 }
 
-// Writes the catalogue to its path; a failure is shown and leaves the catalogue marked modified.
-bool TFormSlownikDrzew::ZapiszKatalog()
+// Writes the catalogue to its path; a failure is shown and leaves the catalogue marked modified. A file
+// that another program changed since it was opened or saved here is replaced only when the user says so.
+TFormSlownikDrzew::WynikZapisu TFormSlownikDrzew::ZapiszKatalog()
 {
+    if (DM->PlikZmienionyPrzezInnych(Ksiegozbior.SciezkaPliku)
+        && Prompts::current().question(tytulPytania,
+                                       QStringLiteral("Plik został zmieniony przez inny program. Czy zapisać mimo to?"),
+                                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return WynikZapisu::Anulowano;
+
     QString powod;
     bool zapisany = false;
     try {
         zapisany = Ksiegozbior.ZapiszPlik(&powod);
     } catch (...) {
         Application::showCurrentException();
-        return false;
+        return WynikZapisu::Blad;
     }
     if (!zapisany) {
         QString tekst = QStringLiteral("Nie można zapisać danych do pliku :") + Ksiegozbior.SciezkaPliku;
@@ -125,7 +132,7 @@ bool TFormSlownikDrzew::ZapiszKatalog()
             tekst += QLatin1Char('\n') + powod;
         Prompts::current().message(tekst);
     }
-    return zapisany;
+    return zapisany ? WynikZapisu::Zapisano : WynikZapisu::Blad;
 }
 
 TFormSlownikDrzew::WynikZapisu TFormSlownikDrzew::ZapiszDane()
@@ -135,7 +142,7 @@ TFormSlownikDrzew::WynikZapisu TFormSlownikDrzew::ZapiszDane()
     WynikZapisu wynik;
     {
         TWaitCursor kursor;
-        wynik = ZapiszKatalog() ? WynikZapisu::Zapisano : WynikZapisu::Blad;
+        wynik = ZapiszKatalog();
     }
     UstawTytulOkna();
     return wynik;
@@ -150,10 +157,11 @@ TFormSlownikDrzew::WynikZapisu TFormSlownikDrzew::ZapiszDaneJako()
     TWaitCursor kursor;
     const QString poprzednia = Ksiegozbior.SciezkaPliku;
     Ksiegozbior.UstawSciezke(sciezka);
-    if (!ZapiszKatalog()) {
+    const WynikZapisu wynik = ZapiszKatalog();
+    if (wynik != WynikZapisu::Zapisano) {
         Ksiegozbior.UstawSciezke(poprzednia);
         UstawTytulOkna();
-        return WynikZapisu::Blad;
+        return wynik;
     }
     OtwartyPlik = sciezka;
     UstawTytulOkna();

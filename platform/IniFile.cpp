@@ -132,6 +132,9 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    // A line break would end the entry early and turn the rest of the value into lines of its own.
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        return false;
     Lines lines = readLines(m_path);
     const QByteArray entry = Cp1250::encode(key) + '=' + Cp1250::encode(value);
     const SectionSpan span = findSection(lines, section);

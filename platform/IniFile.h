@@ -16,7 +16,8 @@ public:
     // Decimal, or hexadecimal after "$" or "0x"; anything else gives the default.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
 
-    // False when the file could not be written; the old file then stays as it was.
+    // False when the file could not be written, or the value holds a line break (CR or LF), which no
+    // entry can hold; the old file then stays as it was.
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);
 

@@ -298,18 +298,19 @@ private:
 // The bar moves every so many records, so that drawing it costs the read nothing noticeable.
 constexpr int krokPostepu = 500;
 
-// After a read no record number may lie above the last number handed out.
-class PodniesienieNumeru
+// After a read no record number may lie above the last number handed out, and no number is held twice:
+// a record whose number an earlier one holds gets a fresh number and the catalogue needs saving.
+class PorzadkowanieNumerow
 {
 public:
-    explicit PodniesienieNumeru(TObiektyQZ *kolekcja) : m_kolekcja(kolekcja) {}
-    ~PodniesienieNumeru()
+    explicit PorzadkowanieNumerow(TObiektyQZ *kolekcja) : m_kolekcja(kolekcja) {}
+    ~PorzadkowanieNumerow()
     {
-        for (const TObiektQZ *o : m_kolekcja->Obiekty())
-            m_kolekcja->OstatniNumer = std::max(m_kolekcja->OstatniNumer, o->Numer);
+        if (m_kolekcja->NumerujPowtorzone() > 0)
+            m_kolekcja->UstawZmiane(true);
     }
-    PodniesienieNumeru(const PodniesienieNumeru &) = delete;
-    PodniesienieNumeru &operator=(const PodniesienieNumeru &) = delete;
+    PorzadkowanieNumerow(const PorzadkowanieNumerow &) = delete;
+    PorzadkowanieNumerow &operator=(const PorzadkowanieNumerow &) = delete;
 
 private:
     TObiektyQZ *m_kolekcja;
@@ -321,7 +322,11 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
 {
     if (!kolekcja)
         return false;
+    // Every open starts plain: a failed one must not leave the previous file's password in force.
+    Haslo.clear();
 
+    // Taken before the bytes are read: a change made while reading then shows at the next save.
+    const StanPliku stan = stanPliku(sciezka);
     QByteArray bufor;
     {
         QFile plik(sciezka);
@@ -358,7 +363,8 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
         return false;
 
     kolekcja->WyczyscObiekty();
-    PodniesienieNumeru podniesienie(kolekcja);
+    m_znanyStan = stan;
+    PorzadkowanieNumerow porzadkowanie(kolekcja);
     int ostatni = 11000;
     if (korzen.attribute("ID") && !czytajAtrybut(korzen, "ID", ostatni))
         return false;
@@ -387,9 +393,12 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
                 return false;
             kolekcja->DodajObiekt(std::move(obiekt));
         }
-        // A child once read is dropped from the document, whose memory then serves the next records.
+        // A child once read is dropped from the document, whose memory then serves the next records. Only
+        // a child without children: dropping a subtree recurses on its depth, and a hostile file can nest
+        // deep enough to exhaust the stack. What is nested inside is never read; the document frees it whole.
         const pugi::xml_node nastepny = dziecko.next_sibling();
-        rodzic.remove_child(dziecko);
+        if (!dziecko.first_child())
+            rodzic.remove_child(dziecko);
         dziecko = nastepny;
     }
     return true;

@@ -2,15 +2,19 @@
 
 #include "platform/Codec.h"
 #include "platform/Rc4.h"
+#include "storage/ZapisPliku.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
+#include <vector>
+
 namespace {
 
 // The file is processed in chunks of this size; the key stream runs on across them.
 constexpr qsizetype rozmiarPorcji = 1000;
+constexpr qsizetype rozmiarPorcjiZapisu = 1 << 16;
 
 void ustawPowod(QString *powod, const QString &tekst)
 {
@@ -32,24 +36,29 @@ bool ZaszyfrujDoPliku(const QString &sciezka, const QString &haslo, QIODevice *s
         return false;
     }
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ustawPowod(powod, plik.errorString());
         return false;
     }
     Rc4 szyfr(KluczHasla(haslo));
-    char porcja[rozmiarPorcji];
+    // Written unbuffered, so in larger pieces; the key stream runs on across them all the same.
+    std::vector<char> bufor(static_cast<size_t>(rozmiarPorcjiZapisu));
+    char *const porcja = bufor.data();
     strumien->seek(0);
     for (;;) {
-        const qint64 przeczytane = strumien->read(porcja, rozmiarPorcji);
+        const qint64 przeczytane = strumien->read(porcja, rozmiarPorcjiZapisu);
         if (przeczytane < 0) {
             plik.cancelWriting();
             ustawPowod(powod, strumien->errorString());
             return false;
         }
         szyfr.apply(porcja, przeczytane);
-        if (plik.write(porcja, przeczytane) != przeczytane)
-            break;   // the error is reported by commit()
-        if (przeczytane < rozmiarPorcji)
+        if (!ZapiszWszystko(plik, porcja, przeczytane)) {
+            ustawPowod(powod, plik.errorString());
+            plik.cancelWriting();
+            return false;
+        }
+        if (przeczytane < rozmiarPorcjiZapisu)
             break;
     }
     if (!plik.commit()) {

@@ -2,26 +2,12 @@
 
 #include "core/TObiektyQZ.h"
 #include "storage/Cryptograph.h"
+#include "storage/ZapisPliku.h"
 
 #include <QBuffer>
-#include <QSaveFile>
+#include <QFileInfo>
 
 TDM *DM = nullptr;
-
-namespace {
-
-// Replaces the file with the bytes; the old file stays whole until the new one is complete.
-bool zapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *powod)
-{
-    QSaveFile plik(sciezka);
-    if (plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size() && plik.commit())
-        return true;
-    if (powod)
-        *powod = plik.errorString();
-    return false;
-}
-
-}
 
 bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powod)
 {
@@ -31,14 +17,36 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
         return false;
     }
     QByteArray bajty = ZbudujPlik(*kolekcja);
-    if (Haslo.isEmpty())
-        return zapiszAtomowo(sciezka, bajty, powod);
-    QBuffer strumien(&bajty);
-    strumien.open(QIODevice::ReadOnly);
-    return ZaszyfrujDoPliku(sciezka, Haslo, &strumien, powod);
+    bool zapisany = false;
+    if (Haslo.isEmpty()) {
+        zapisany = ZapiszAtomowo(sciezka, bajty, powod);
+    } else {
+        QBuffer strumien(&bajty);
+        strumien.open(QIODevice::ReadOnly);
+        zapisany = ZaszyfrujDoPliku(sciezka, Haslo, &strumien, powod);
+    }
+    if (zapisany)
+        m_znanyStan = stanPliku(sciezka);
+    return zapisany;
+}
+
+TDM::StanPliku TDM::stanPliku(const QString &sciezka)
+{
+    const QFileInfo plik(sciezka);
+    if (!plik.isFile())
+        return {sciezka, -1, {}};
+    return {sciezka, plik.size(), plik.lastModified()};
+}
+
+bool TDM::PlikZmienionyPrzezInnych(const QString &sciezka) const
+{
+    if (sciezka.isEmpty() || sciezka != m_znanyStan.sciezka)
+        return false;
+    const StanPliku teraz = stanPliku(sciezka);
+    return teraz.rozmiar >= 0 && !(teraz == m_znanyStan);
 }
 
 bool TDM::UtworzPustyPlik(const QString &sciezka, const QString &nazwaKolekcji, QString *powod)
 {
-    return zapiszAtomowo(sciezka, PustyPlik(nazwaKolekcji), powod);
+    return ZapiszAtomowo(sciezka, PustyPlik(nazwaKolekcji), powod);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -31,12 +32,28 @@ public:
     // else false with the reason, when asked.
     bool ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powod = nullptr);
 
+    // True when the file at the path is no longer as this module last read or wrote it (its size or its
+    // modification time differ): another program changed it since. False for a file it has not seen or
+    // that is gone.
+    bool PlikZmienionyPrzezInnych(const QString &sciezka) const;
+
     // The bytes of a plain data file for a catalogue (without a protected form's encipherment).
     static QByteArray ZbudujPlik(const TObiektyQZ &kolekcja);
     // The empty catalogue file of the new-file command: root ID 1 and no records, on one line.
     static QByteArray PustyPlik(const QString &nazwaKolekcji);
     // Writes the empty catalogue file; false with the reason, when asked, on failure.
     static bool UtworzPustyPlik(const QString &sciezka, const QString &nazwaKolekcji, QString *powod = nullptr);
+
+private:
+    // The data file as last read or written here.
+    struct StanPliku {
+        QString sciezka;
+        qint64 rozmiar = -1;
+        QDateTime zmieniony;
+        bool operator==(const StanPliku &) const = default;
+    };
+    static StanPliku stanPliku(const QString &sciezka);
+    StanPliku m_znanyStan;
 };
 
 // The one data module of the program, created first at start-up.

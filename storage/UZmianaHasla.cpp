@@ -1,6 +1,8 @@
 #include "storage/UZmianaHasla.h"
 
 #include "core/Zmienneglobalne.h"
+#include "platform/Codec.h"
+#include "platform/Prompts.h"
 #include "storage/DMModule.h"
 
 #include <QFormLayout>
@@ -14,6 +16,10 @@
 #include <QVBoxLayout>
 
 TPasswordDlg *PasswordDlg = nullptr;
+
+const QString TPasswordDlg::NiedozwoloneZnaki =
+    QStringLiteral("Hasło zawiera znaki, których nie obsługuje kodowanie Windows-1250. "
+                   "Użyj liter (także polskich), cyfr i zwykłych znaków.");
 
 namespace {
 
@@ -168,6 +174,15 @@ void TPasswordDlg::LEPassChange()
 
 void TPasswordDlg::SBHasloClick()
 {
+    // The key is made from the password's Windows-1250 bytes, where every other character would become
+    // the same byte: such a password would be far weaker than it looks.
+    if (!Cp1250::canHold(LE1->text())) {
+        Prompts::current().message(NiedozwoloneZnaki);
+        LE1->clear();
+        LE2->clear();
+        LE1->setFocus();
+        return;
+    }
     DM->Haslo = LE1->text();
     // The protection must reach the file: closing the program now asks to save.
     Ksiegozbior.Kolekcja->UstawZmiane(true);

@@ -14,6 +14,9 @@ class TPasswordDlg : public QDialog
 public:
     explicit TPasswordDlg(QWidget *parent = nullptr);
 
+    // Shown when "Zmień hasło" meets a password that Windows-1250 cannot hold.
+    static const QString NiedozwoloneZnaki;
+
     QLineEdit *LEPass;
     QGroupBox *GroupBox1;
     QLineEdit *LE1;

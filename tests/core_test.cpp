@@ -189,7 +189,9 @@ private slots:
         QTest::addColumn<QString>("pokazany");
         QTest::newRow("money 150") << 34 << "150" << "1,50 ";
         QTest::newRow("money empty") << 34 << "" << "0,00 ";
+        QTest::newRow("money, 3 whole digits") << 34 << "12345" << "123,45 ";
         QTest::newRow("money thousands") << 42 << "123456" << "1 234,56 ";
+        QTest::newRow("money, 6 whole digits") << 42 << "12345678" << "123 456,78 ";
         QTest::newRow("money millions") << 42 << "123456789" << "1 234 567,89 ";
         QTest::newRow("money negative") << 34 << "-150" << "-1,50 ";
         QTest::newRow("money not a number") << 34 << "12,50" << "12,50";
@@ -267,14 +269,36 @@ private slots:
         Clock::setNow({});
     }
 
+    // Numbers go on from the last one; past the largest number they never overflow but take the lowest
+    // number no record holds.
+    void numbersContinueFromTheLastOne_data()
+    {
+        QTest::addColumn<int>("ostatni");
+        QTest::addColumn<QList<int>>("rekordy");
+        QTest::addColumn<QList<int>>("nadane");     // with each one added as a record before the next
+        QTest::newRow("empty catalogue") << 0 << QList<int>{} << QList<int>{1, 2};
+        QTest::newRow("after 500") << 500 << QList<int>{3} << QList<int>{501, 502};
+        QTest::newRow("up to the largest") << 2147483646 << QList<int>{5} << QList<int>{2147483647, 1, 2};
+        QTest::newRow("largest, low numbers held") << 2147483647 << QList<int>{2, 1, 2147483647, 4}
+                                                   << QList<int>{3, 5, 6};
+        QTest::newRow("largest, none held") << 2147483647 << QList<int>{} << QList<int>{1, 2};
+    }
+
     void numbersContinueFromTheLastOne()
     {
+        QFETCH(int, ostatni);
+        QFETCH(QList<int>, rekordy);
+        QFETCH(QList<int>, nadane);
         DGBaza baza;
         TObiektyQZ &k = *baza.Kolekcja;
-        QCOMPARE(k.NadajNumer(), 1);
-        k.OstatniNumer = 500;
-        QCOMPARE(k.NadajNumer(), 501);
-        QCOMPARE(k.NadajNumer(), 502);
+        k.OstatniNumer = ostatni;
+        for (const int numer : rekordy)
+            dodaj(k, numer);
+        for (const int oczekiwany : nadane) {
+            const int numer = k.NadajNumer();
+            QCOMPARE(numer, oczekiwany);
+            dodaj(k, numer);
+        }
     }
 
     void countingAndIndexing()

@@ -35,22 +35,25 @@ private slots:
         QTest::addColumn<QString>("opis");
         QTest::addColumn<bool>("poprzednie");
         QTest::addColumn<bool>("nastepne");
+        QTest::addColumn<int>("start");         // the page start before the fill, as left by an earlier list
 
-        QTest::newRow("empty catalogue") << 0 << false << 50 << 0 << 0 << 0 << "Pozycje: 0 /0/" << false << false;
+        QTest::newRow("empty catalogue") << 0 << false << 50 << 0 << 0 << 0 << "Pozycje: 0 /0/" << false << false << 0;
         QTest::newRow("first page") << 130 << true << 50 << 0 << 0 << 50 << "Pozycje : 1-50 z 120 /130/" << false
-                                    << true;
+                                    << true << 0;
         QTest::newRow("second page") << 130 << true << 50 << 1 << 50 << 50 << "Pozycje : 51-100 z 120 /130/"
-                                     << true << true;
+                                     << true << true << 0;
         QTest::newRow("last page") << 130 << true << 50 << 2 << 100 << 20 << "Pozycje : 101-120 z 120 /130/"
-                                   << true << false;
+                                   << true << false << 0;
         QTest::newRow("next at the last page stays") << 130 << true << 50 << 5 << 100 << 20
-                                                     << "Pozycje : 101-120 z 120 /130/" << true << false;
+                                                     << "Pozycje : 101-120 z 120 /130/" << true << false << 0;
         QTest::newRow("one page for everything") << 130 << true << -1 << 1 << 0 << 120
-                                                 << "Pozycje : 1-120 z 120 /130/" << false << false;
+                                                 << "Pozycje : 1-120 z 120 /130/" << false << false << 0;
         QTest::newRow("size below 10 gives 10") << 25 << false << 5 << 2 << 20 << 5 << "Pozycje : 21-25 z 25 /25/"
-                                                << true << false;
+                                                << true << false << 0;
         QTest::newRow("exactly one full page") << 50 << false << 50 << 1 << 0 << 50 << "Pozycje : 1-50 z 50 /50/"
-                                               << false << false;
+                                               << false << false << 0;
+        QTest::newRow("shrunk to an exact multiple of the page")
+            << 100 << false << 50 << 0 << 50 << 50 << "Pozycje : 51-100 z 100 /100/" << true << false << 150;
     }
 
     void pagesAndCounters()
@@ -59,10 +62,12 @@ private slots:
         QFETCH(bool, ukryj);
         QFETCH(int, ustawienie);
         QFETCH(int, kliknieciaNastepne);
+        QFETCH(int, start);
         TObiektyQZ k;
         wypelnij(k, wszystkie, ukryj);
         ListPaging strona;
         strona.UstawRozmiarStrony(ListPaging::RozmiarZUstawienia(ustawienie));
+        strona.PoczatekStrony = start;
         strona.Wypelnij(k, -1);
         for (int i = 0; i < kliknieciaNastepne; ++i) {
             strona.Nastepna();

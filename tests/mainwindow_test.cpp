@@ -605,31 +605,37 @@ private slots:
     void unsavedChangesBeforeOpenOrNew_data()
     {
         QTest::addColumn<bool>("nowy");
+        QTest::addColumn<bool>("bezPliku");     // the changed catalogue has no file yet
         QTest::addColumn<int>("odpowiedz");
         QTest::addColumn<bool>("zapisane");
         QTest::addColumn<bool>("dalej");
         for (const bool nowy : {false, true}) {
             const char *polecenie = nowy ? "new: " : "open: ";
-            QTest::addRow("%sYes", polecenie) << nowy << int(QMessageBox::Yes) << true << true;
-            QTest::addRow("%sNo", polecenie) << nowy << int(QMessageBox::No) << false << true;
-            QTest::addRow("%sCancel", polecenie) << nowy << int(QMessageBox::Cancel) << false << false;
+            QTest::addRow("%sYes", polecenie) << nowy << false << int(QMessageBox::Yes) << true << true;
+            QTest::addRow("%sNo", polecenie) << nowy << false << int(QMessageBox::No) << false << true;
+            QTest::addRow("%sCancel", polecenie) << nowy << false << int(QMessageBox::Cancel) << false << false;
+            QTest::addRow("%sno file yet, Yes, save dialog cancelled", polecenie)
+                << nowy << true << int(QMessageBox::Yes) << false << false;
         }
     }
 
     void unsavedChangesBeforeOpenOrNew()
     {
         QFETCH(bool, nowy);
+        QFETCH(bool, bezPliku);
         QFETCH(int, odpowiedz);
         QFETCH(bool, zapisane);
         QFETCH(bool, dalej);
         const QString stary = plikDanych(QStringLiteral("Stary.SV"));
         const QString drugi = plikDanych(QStringLiteral("Drugi.SV"));
-        TFormSlownikDrzew *okno = utworzZPlikiem(stary);
+        TFormSlownikDrzew *okno = bezPliku ? utworz() : utworzZPlikiem(stary);
         Ksiegozbior.Kolekcja->OstatniNumer = 9;
         Ksiegozbior.Kolekcja->UstawZmiane(true);
 
         ScriptedPrompts prompts;
         prompts.expectQuestion(QStringLiteral("Czy zapisać dane?"), Prompts::Answer(odpowiedz));
+        if (bezPliku)
+            prompts.expectSaveFile(QString());
         if (dalej) {
             if (nowy)
                 prompts.expectSaveFile(drugi);
@@ -643,7 +649,7 @@ private slots:
 
         QCOMPARE(prompts.questionTitles, QStringList{"Uwaga"});
         QCOMPARE(wczytaj(stary).contains("ID=\"9\""), zapisane);
-        QCOMPARE(OtwartyPlik, dalej ? drugi : stary);
+        QCOMPARE(OtwartyPlik, dalej ? drugi : bezPliku ? QString() : stary);
         QCOMPARE(Ksiegozbior.CzyZmieniona(), !dalej);
     }
 
@@ -676,6 +682,51 @@ private slots:
         QCOMPARE(okno->windowTitle(), "SV [ " + kopia + " ]");
         QVERIFY(QFileInfo::exists(kopia));
         QVERIFY(!Ksiegozbior.CzyZmieniona());
+    }
+
+    // A file another program changed since the open or the last save is replaced only after a question.
+    void saveOverAFileChangedByAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("samRozmiar");   // the other program kept the size; only the time tells
+        QTest::addColumn<int>("odpowiedz");
+        QTest::newRow("size changed, Tak") << false << int(QMessageBox::Yes);
+        QTest::newRow("size changed, Nie") << false << int(QMessageBox::No);
+        QTest::newRow("same size, later time, Tak") << true << int(QMessageBox::Yes);
+        QTest::newRow("same size, later time, Nie") << true << int(QMessageBox::No);
+    }
+
+    void saveOverAFileChangedByAnotherProgram()
+    {
+        QFETCH(bool, samRozmiar);
+        QFETCH(int, odpowiedz);
+        const QString katalog = plikDanych(QStringLiteral("Katalog.SV"));
+        TFormSlownikDrzew *okno = utworzZPlikiem(katalog);
+        Ksiegozbior.Kolekcja->OstatniNumer = 12;
+        Ksiegozbior.Kolekcja->UstawZmiane(true);
+
+        QByteArray obcy = pustyKatalog;
+        obcy.replace("ID=\"1\"", samRozmiar ? "ID=\"7\"" : "ID=\"700\"");
+        QVERIFY(zapisz(katalog, obcy));
+        QFile plik(katalog);
+        QVERIFY(plik.open(QIODevice::ReadWrite));
+        QVERIFY(plik.setFileTime(QFileInfo(katalog).lastModified().addSecs(10), QFileDevice::FileModificationTime));
+        plik.close();
+
+        ScriptedPrompts prompts;
+        prompts.expectQuestion(QStringLiteral("Plik został zmieniony przez inny program. Czy zapisać mimo to?"),
+                               Prompts::Answer(odpowiedz));
+        okno->Zapisz1Click();
+        const bool tak = odpowiedz == QMessageBox::Yes;
+        QCOMPARE(prompts.questionTitles, QStringList{"Uwaga"});
+        QCOMPARE(wczytaj(katalog) == obcy, !tak);
+        QCOMPARE(Ksiegozbior.CzyZmieniona(), !tak);
+
+        // Once saved here, the next save asks nothing; after a refusal it asks again.
+        if (!tak)
+            prompts.expectQuestion(QStringLiteral("Plik został zmieniony*"), QMessageBox::Yes);
+        Ksiegozbior.Kolekcja->UstawZmiane(true);
+        okno->Zapisz1Click();
+        QVERIFY(wczytaj(katalog).contains("ID=\"12\""));
     }
 
     // A failed save shows why and keeps the catalogue marked modified; Save As keeps the old file current.
@@ -841,6 +892,35 @@ private slots:
         QVERIFY(!Ksiegozbior.CzyZmieniona());
         QCOMPARE(okno->windowTitle(), "SV [ " + katalog + "* ]");
         QVERIFY(!usunHasloWlaczone());
+    }
+
+    // A failed open after a protected one leaves no password: "Zapisz jako" then writes a plain file.
+    void failedOpenAfterAProtectedOne()
+    {
+        TFormSlownikDrzew *okno = utworz();
+        const QString chroniony = dane(QStringLiteral("Chroniony.SV"));
+        DM->Haslo = QStringLiteral("sekret1");
+        Ksiegozbior.UstawSciezke(chroniony);
+        QVERIFY(Ksiegozbior.ZapiszPlik());
+        DM->Haslo.clear();
+
+        ScriptedPrompts prompts;
+        prompts.expectDialog(QStringLiteral("InputHaslo"), [](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("sekret1"));
+            ScriptedPrompts::click(QStringLiteral("OKBtn"))(dialog);
+        });
+        QVERIFY(okno->OtworzPlik(chroniony));
+        QCOMPARE(DM->Haslo, QStringLiteral("sekret1"));
+
+        const QString zepsuty = plikDanych(QStringLiteral("Zepsuty.SV"), "<BazaKsiazki ID=\"1\">");
+        prompts.expectMessage("Nie można wczytać danych z pliku :" + zepsuty);
+        QVERIFY(!okno->OtworzPlik(zepsuty));
+        QCOMPARE(DM->Haslo, QString());
+
+        const QString nowy = dane(QStringLiteral("Nowy.SV"));
+        prompts.expectSaveFile(nowy);
+        okno->Zapiszjako1Click();
+        QVERIFY(wczytaj(nowy).startsWith("<BazaKsiazki"));
     }
 
     // The sort keys are read at construction, applied at every open and written only by a confirmed close.

@@ -159,6 +159,24 @@ private slots:
         QCOMPARE(IniFile(iniPath()).readString(section, key), value);
     }
 
+    // A value never breaks its line: one holding CR or LF is not written at all.
+    void iniRefusesLineBreaksInValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF") << QStringLiteral("/dom/a\n[Inna]\nklucz=1");
+        QTest::newRow("CR") << QStringLiteral("/dom/a\rb");
+        QTest::newRow("CR LF at the end") << QStringLiteral("/dom/a.SV\r\n");
+    }
+
+    void iniRefusesLineBreaksInValues()
+    {
+        const QByteArray before = "[Dane]\r\nBaza=stara\r\n";
+        QVERIFY(writeBytes(iniPath(), before));
+        QFETCH(QString, value);
+        QVERIFY(!IniFile(iniPath()).writeString(QStringLiteral("Dane"), QStringLiteral("Baza"), value));
+        QCOMPARE(readBytes(iniPath()), before);
+    }
+
     void iniWritesIntegersAndReportsUnwritableFiles()
     {
         IniFile ini(iniPath());

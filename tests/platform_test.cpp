@@ -110,7 +110,14 @@ private slots:
         QVERIFY(rejestr.openKey(QStringLiteral("QZ\\Tools"), true));
         QCOMPARE(rejestr.currentKey(), QStringLiteral("Software\\Quorvex\\QZ\\Tools"));
         QVERIFY(rejestr.writeString(QStringLiteral("a/b\\c%25"), QStringLiteral("x")));
-        QCOMPARE(rejestr.valueNames(), QStringList{QStringLiteral("a/b\\c%25")});
+        QVERIFY(rejestr.writeString(QStringLiteral("d%2Fe"), QStringLiteral("y")));
+        QStringList nazwy = rejestr.valueNames();
+        nazwy.sort();
+        QCOMPARE(nazwy, (QStringList{QStringLiteral("a/b\\c%25"), QStringLiteral("d%2Fe")}));
+        Registry drugi(plikRejestru());
+        QVERIFY(drugi.openKey(QStringLiteral("\\Software\\Quorvex\\QZ\\Tools"), false));
+        QCOMPARE(drugi.valueNames().contains(QStringLiteral("d%2Fe")), true);
+        QCOMPARE(drugi.readString(QStringLiteral("d%2Fe")).value_or(QString()), QStringLiteral("y"));
         QVERIFY(rejestr.openKey(QStringLiteral("\\Software\\Quorvex\\QZ\\Ksiazki"), true));
         QVERIFY(rejestr.openKey(QStringLiteral("\\Software\\Quorvex\\QZ"), false));
         QStringList podklucze = rejestr.subkeyNames();
@@ -131,6 +138,10 @@ private slots:
         QVERIFY(rejestr.deleteKey(QStringLiteral("\\software\\quorvex\\qz\\tools")));
         QVERIFY(rejestr.hasOpenKey());   // another key stays open
         QVERIFY(!Registry(plikRejestru()).keyExists(QStringLiteral("\\Software\\Quorvex\\QZ\\Tools")));
+        QVERIFY(rejestr.openKey(QStringLiteral("\\Software\\Quorvex\\QZ"), false));
+        QVERIFY(rejestr.deleteKey(QStringLiteral("\\Software\\Quorvex\\QZ")));
+        QVERIFY(!rejestr.hasOpenKey());   // the open key itself
+        QVERIFY(rejestr.openKey(QStringLiteral("\\Software\\Quorvex\\QZ\\Ksiazki"), true));
         QVERIFY(rejestr.deleteKey(QStringLiteral("\\Software\\Quorvex")));
         QVERIFY(!rejestr.hasOpenKey());   // the open key was below it
         QVERIFY(!rejestr.keyExists(QStringLiteral("\\Software\\Quorvex\\QZ\\Ksiazki")));

@@ -4,6 +4,7 @@
 #include "storage/HasloInputUnit.h"
 #include "storage/UZmianaHasla.h"
 #include "storage/WczytywanieDanych.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -150,6 +151,36 @@ private slots:
         QVERIFY(nowe->text().isEmpty() && powtorz->text().isEmpty());
     }
 
+    // The key is made from Windows-1250 bytes: a password with a character outside it is refused, saying why.
+    void passwordsTheDialogAcceptsAndRefuses_data()
+    {
+        QTest::addColumn<QString>("haslo");
+        QTest::addColumn<bool>("przyjete");
+        QTest::newRow("ASCII") << QStringLiteral("abc123!@") << true;
+        QTest::newRow("Polish letters") << QStringLiteral("Zażółć gęślą") << true;
+        QTest::newRow("other Windows-1250 signs") << QStringLiteral("€§«»–—‰") << true;
+        QTest::newRow("Cyrillic") << QStringLiteral("пароль") << false;
+        QTest::newRow("one Greek letter") << QStringLiteral("haslo1α") << false;
+        QTest::newRow("outside the basic plane") << QStringLiteral("haslo1😀") << false;
+    }
+
+    void passwordsTheDialogAcceptsAndRefuses()
+    {
+        QFETCH(QString, haslo);
+        QFETCH(bool, przyjete);
+        TPasswordDlg okno;
+        okno.show();
+        kontrolka<QLineEdit>(&okno, "LE1")->setText(haslo);
+        kontrolka<QLineEdit>(&okno, "LE2")->setText(haslo);
+        ScriptedPrompts prompts;
+        if (!przyjete)
+            prompts.expectMessage(TPasswordDlg::NiedozwoloneZnaki);
+        kontrolka<QToolButton>(&okno, "SBHaslo")->click();
+        QCOMPARE(DM->Haslo, przyjete ? haslo : QString());
+        QCOMPARE(okno.isVisible(), !przyjete);
+        QCOMPARE(Ksiegozbior.CzyZmieniona(), przyjete);
+    }
+
     void changingAPasswordNeedsTheCurrentOne()
     {
         DM->Haslo = QStringLiteral("Stare123");
@@ -289,7 +320,8 @@ private slots:
         });
         QCOMPARE(Ksiegozbior.WczytajPlik(), wynik);
         QCOMPARE(k.LiczbaObiektow(false), wynik ? 3 : 0);
-        QCOMPARE(DM->Haslo, wynik ? QStringLiteral("Hasło_pliku") : QStringLiteral("inne"));
+        // Every open starts without a password; only a read past the prompt sets one.
+        QCOMPARE(DM->Haslo, wynik ? QStringLiteral("Hasło_pliku") : QString());
         QVERIFY(!FormWczytywanieDanych->isVisible());
         // The loading window was used only by a read that got past the password.
         QCOMPARE(FormWczytywanieDanych->Label7->text(), wynik ? QStringLiteral("3") : QString());

@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -87,6 +89,30 @@ public:
 private:
     rlimit m_poprzedni{};
     void (*m_poprzedniSygnal)(int) = nullptr;
+};
+
+// A folder on a tmpfs of 64 KiB for the object's lifetime, where the test may mount one (as root with the
+// right to mount); otherwise none.
+class MalyDysk
+{
+public:
+    explicit MalyDysk(const QString &folder) : m_folder(folder)
+    {
+        m_zamontowany = mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~MalyDysk()
+    {
+        if (m_zamontowany)
+            umount(QFile::encodeName(m_folder).constData());
+    }
+    MalyDysk(const MalyDysk &) = delete;
+    MalyDysk &operator=(const MalyDysk &) = delete;
+
+    bool zamontowany() const { return m_zamontowany; }
+
+private:
+    QString m_folder;
+    bool m_zamontowany = false;
 };
 
 }
@@ -282,36 +308,46 @@ private slots:
         QVERIFY(!baza.CzyZmieniona());
     }
 
+    // A full disk (a small tmpfs where one can be mounted, a file-size limit otherwise) fails the save with
+    // the system's reason and leaves the old file whole.
     void aFailedWriteLeavesTheOldFileWhole_data()
     {
         QTest::addColumn<QString>("haslo");
-        QTest::newRow("plain") << QString();
-        QTest::newRow("protected") << QStringLiteral("haslo123");
+        QTest::addColumn<bool>("pelnyDysk");
+        QTest::newRow("plain, full disk") << QString() << true;
+        QTest::newRow("protected, full disk") << QStringLiteral("haslo123") << true;
+        QTest::newRow("plain, size limit") << QString() << false;
+        QTest::newRow("protected, size limit") << QStringLiteral("haslo123") << false;
     }
 
     void aFailedWriteLeavesTheOldFileWhole()
     {
         QFETCH(QString, haslo);
+        QFETCH(bool, pelnyDysk);
+        const QString folder = sciezka(QStringLiteral("atomowy"));
         QVERIFY(QDir(m_katalog.path()).mkpath(QStringLiteral("atomowy")));
-        const QString plik = sciezka(QStringLiteral("atomowy/stary.sv"));
+        const MalyDysk dysk(pelnyDysk ? folder : QString());
+        const QString plik = folder + QStringLiteral("/stary.sv");
         const QByteArray stary = TDM::PustyPlik(QStringLiteral("Ksiazki"));
         zapiszPlik(plik, stary);
 
         DGBaza baza;
         baza.SciezkaPliku = plik;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 2000; ++i)
             dodaj(*baza.Kolekcja, i, {{2, QStringLiteral("Tytuł dość długi, by plik przekroczył limit")}});
         baza.Kolekcja->UstawZmiane(true);
         DM->Haslo = haslo;
         QString powod;
         {
-            const LimitRozmiaruPliku limit(4096);
+            std::optional<LimitRozmiaruPliku> limit;
+            if (!dysk.zamontowany())
+                limit.emplace(4096);
             QVERIFY(!baza.ZapiszPlik(&powod));
         }
-        QVERIFY(!powod.isEmpty());
+        QVERIFY2(!powod.isEmpty() && powod != QStringLiteral("Unknown error"), qPrintable(powod));
         QVERIFY(baza.CzyZmieniona());
         QCOMPARE(czytajPlik(plik), stary);
-        QCOMPARE(QDir(sciezka(QStringLiteral("atomowy"))).entryList(QDir::Files), QStringList{QStringLiteral("stary.sv")});
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("stary.sv")});
     }
 
     // ---- reading ----
@@ -327,10 +363,12 @@ private slots:
         QTest::addColumn<int>("ostatni");
         QTest::addColumn<QString>("hasloPo");
         QTest::addColumn<int>("okno");              // times the progress window was shown
+        QTest::addColumn<bool>("zmieniona");
+        QTest::addColumn<QString>("numery");        // the record numbers read, in order; empty = not checked
 
-        // Before each row the catalogue holds one record numbered 99 and the password is "poprzednie".
+        // Before each row the catalogue holds one record numbered 99 and the password is "poprzednie";
+        // every open starts without it.
         const QString bez;
-        const QString dawne = QStringLiteral("poprzednie");
         const QByteArray dwa = "<BazaKsiazki ID=\"5\"><Obiekty Liczba=\"%1\">"
                                "<Obiekt ID=\"1\"/><Obiekt ID=\"2\"/></Obiekty></BazaKsiazki>";
         auto z = [](const char *obiekty, const char *liczba = "1") {
@@ -338,73 +376,95 @@ private slots:
                    + "\r\n  </Obiekty>\r\n</BazaKsiazki>\r\n";
         };
 
-        QTest::newRow("10 bytes fail with no prompt") << QByteArray("<BazaKsiaz") << bez << bez << false << 0 << 1 << 99 << dawne << 0;
-        QTest::newRow("11 bytes are parsed") << QByteArray("<BazaKsiazk") << bez << bez << false << 0 << 1 << 99 << dawne << 0;
+        QTest::newRow("10 bytes fail with no prompt") << QByteArray("<BazaKsiaz") << bez << bez << false << 0 << 1 << 99 << bez << 0 << false << QString();
+        QTest::newRow("11 bytes are parsed") << QByteArray("<BazaKsiazk") << bez << bez << false << 0 << 1 << 99 << bez << 0 << false << QString();
         QTest::newRow("xml declaration taken for protected")
             << QByteArray("<?xml version=\"1.0\"?><BazaKsiazki ID=\"5\"/>") << bez << QStringLiteral("haslo123")
-            << false << 1 << 1 << 99 << dawne << 0;
+            << false << 1 << 1 << 99 << bez << 0 << false << QString();
         QTest::newRow("byte-order mark taken for protected")
             << QByteArray("\xEF\xBB\xBF<BazaKsiazki ID=\"5\"/>") << bez << QStringLiteral("haslo123")
-            << false << 1 << 1 << 99 << dawne << 0;
-        QTest::newRow("not well-formed") << QByteArray("<BazaKsiazki ID=\"5\"><Obiekty") << bez << bez << false << 0 << 1 << 99 << dawne << 0;
+            << false << 1 << 1 << 99 << bez << 0 << false << QString();
+        QTest::newRow("not well-formed") << QByteArray("<BazaKsiazki ID=\"5\"><Obiekty") << bez << bez << false << 0 << 1 << 99 << bez << 0 << false << QString();
         QTest::newRow("missing root") << QByteArray("<BazaInna ID=\"5\"><Obiekty Liczba=\"0\"/></BazaInna>")
-                                      << bez << bez << false << 0 << 1 << 99 << bez << 0;
+                                      << bez << bez << false << 0 << 1 << 99 << bez << 0 << false << QString();
         QTest::newRow("root nested deeper is not the root")
-            << QByteArray("<Baza><BazaKsiazki ID=\"5\"/></Baza>") << bez << bez << false << 0 << 1 << 99 << bez << 0;
+            << QByteArray("<Baza><BazaKsiazki ID=\"5\"/></Baza>") << bez << bez << false << 0 << 1 << 99 << bez << 0 << false << QString();
         QTest::newRow("root after a comment") << QByteArray("<!-- x --><BazaKsiazki ID=\"5\"/>")
-                                              << bez << QStringLiteral("haslo123") << false << 1 << 1 << 99 << dawne << 0;
+                                              << bez << QStringLiteral("haslo123") << false << 1 << 1 << 99 << bez << 0 << false << QString();
         QTest::newRow("root ID absent") << QByteArray("<BazaKsiazki><Obiekty Liczba=\"0\"/></BazaKsiazki>")
-                                        << bez << bez << true << 0 << 0 << 11000 << bez << 1;
+                                        << bez << bez << true << 0 << 0 << 11000 << bez << 1 << false << QString();
         QTest::newRow("root ID 5 without Obiekty") << QByteArray("<BazaKsiazki ID=\"5\"></BazaKsiazki>")
-                                                   << bez << bez << true << 0 << 0 << 5 << bez << 1;
+                                                   << bez << bez << true << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("root ID not an integer") << QByteArray("<BazaKsiazki ID=\"5a\"><Obiekty Liczba=\"0\"/></BazaKsiazki>")
-                                                << bez << bez << false << 0 << 0 << 99 << bez << 0;
+                                                << bez << bez << false << 0 << 0 << 99 << bez << 0 << false << QString();
         QTest::newRow("root ID empty") << QByteArray("<BazaKsiazki ID=\"\"><Obiekty Liczba=\"0\"/></BazaKsiazki>")
-                                       << bez << bez << false << 0 << 0 << 99 << bez << 0;
+                                       << bez << bez << false << 0 << 0 << 99 << bez << 0 << false << QString();
         QTest::newRow("Liczba 3 with two children") << QByteArray(dwa).replace("%1", "3")
-                                                    << bez << bez << false << 0 << 2 << 5 << bez << 1;
+                                                    << bez << bez << false << 0 << 2 << 5 << bez << 1 << false << QString();
         QTest::newRow("Liczba 1 with two children") << QByteArray(dwa).replace("%1", "1")
-                                                    << bez << bez << true << 0 << 1 << 5 << bez << 1;
-        QTest::newRow("Liczba 0") << QByteArray(dwa).replace("%1", "0") << bez << bez << true << 0 << 0 << 5 << bez << 1;
+                                                    << bez << bez << true << 0 << 1 << 5 << bez << 1 << false << QString();
+        QTest::newRow("Liczba 0") << QByteArray(dwa).replace("%1", "0") << bez << bez << true << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("Liczba missing") << QByteArray(dwa).replace(" Liczba=\"%1\"", "")
-                                        << bez << bez << false << 0 << 0 << 5 << bez << 1;
+                                        << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("Liczba not an integer") << QByteArray(dwa).replace("%1", "dwa")
-                                               << bez << bez << false << 0 << 0 << 5 << bez << 1;
+                                               << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("comment as first child") << z("<!-- notatka --><Obiekt ID=\"3\"/>")
-                                                << bez << bez << true << 0 << 0 << 5 << bez << 1;
+                                                << bez << bez << true << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("processing instruction counts") << z("<?Obiekt ID=\"3\"?><Obiekt ID=\"4\"/>", "2")
-                                                       << bez << bez << true << 0 << 1 << 5 << bez << 1;
+                                                       << bez << bez << true << 0 << 1 << 5 << bez << 1 << false << QString();
         QTest::newRow("other element skipped but counted") << z("<Inny ID=\"3\"/><Obiekt ID=\"4\"/>", "2")
-                                                           << bez << bez << true << 0 << 1 << 5 << bez << 1;
-        QTest::newRow("Obiekt without ID") << z("<Obiekt Tytul=\"x\"/>") << bez << bez << false << 0 << 0 << 5 << bez << 1;
-        QTest::newRow("Obiekt ID not an integer") << z("<Obiekt ID=\"1.5\"/>") << bez << bez << false << 0 << 0 << 5 << bez << 1;
+                                                           << bez << bez << true << 0 << 1 << 5 << bez << 1 << false << QString();
+        QTest::newRow("Obiekt without ID") << z("<Obiekt Tytul=\"x\"/>") << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
+        QTest::newRow("Obiekt ID not an integer") << z("<Obiekt ID=\"1.5\"/>") << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("ZDJS_k optional")
             << z("<Obiekt ID=\"3\" ZDJ=\"2\" ZDJN_1=\"a\" ZDJP_1=\"a.jpg\" ZDJN_2=\"b\" ZDJP_2=\"b.jpg\"/>")
-            << bez << bez << true << 0 << 1 << 5 << bez << 1;
+            << bez << bez << true << 0 << 1 << 5 << bez << 1 << false << QString();
         QTest::newRow("missing ZDJP_2") << z("<Obiekt ID=\"3\" ZDJ=\"2\" ZDJN_1=\"a\" ZDJP_1=\"a.jpg\" ZDJN_2=\"b\"/>")
-                                        << bez << bez << false << 0 << 0 << 5 << bez << 1;
+                                        << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("missing DOKN_1") << z("<Obiekt ID=\"3\" DOK=\"1\" DOKP_1=\"a.pdf\" DOKS_1=\"1\"/>")
-                                        << bez << bez << false << 0 << 0 << 5 << bez << 1;
-        QTest::newRow("ZDJ not an integer") << z("<Obiekt ID=\"3\" ZDJ=\"x\"/>") << bez << bez << false << 0 << 0 << 5 << bez << 1;
+                                        << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
+        QTest::newRow("ZDJ not an integer") << z("<Obiekt ID=\"3\" ZDJ=\"x\"/>") << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("ZDJ far above its entries") << z("<Obiekt ID=\"3\" ZDJ=\"2000000000\" ZDJN_1=\"a\" ZDJP_1=\"b\"/>")
-                                                   << bez << bez << false << 0 << 0 << 5 << bez << 1;
+                                                   << bez << bez << false << 0 << 0 << 5 << bez << 1 << false << QString();
         QTest::newRow("negative counts mean none") << z("<Obiekt ID=\"3\" ZDJ=\"-1\" DOK=\"-4\"/>")
-                                                   << bez << bez << true << 0 << 1 << 5 << bez << 1;
+                                                   << bez << bez << true << 0 << 1 << 5 << bez << 1 << false << QString();
         QTest::newRow("unknown attributes ignored") << z("<Obiekt ID=\"3\" Nieznany=\"x\" ZDJN_7=\"y\"/>")
-                                                    << bez << bez << true << 0 << 1 << 5 << bez << 1;
+                                                    << bez << bez << true << 0 << 1 << 5 << bez << 1 << false << QString();
         QTest::newRow("record numbers above the root ID raise it") << z("<Obiekt ID=\"40\"/><Obiekt ID=\"7\"/>", "2")
-                                                                   << bez << bez << true << 0 << 2 << 40 << bez << 1;
+                                                                   << bez << bez << true << 0 << 2 << 40 << bez << 1 << false << QString();
         QTest::newRow("failure after a record keeps it and its number")
-            << z("<Obiekt ID=\"40\"/><Obiekt/>", "2") << bez << bez << false << 0 << 1 << 40 << bez << 1;
+            << z("<Obiekt ID=\"40\"/><Obiekt/>", "2") << bez << bez << false << 0 << 1 << 40 << bez << 1 << false << QString();
+
+        // Nesting as deep as a hostile file may hold: what lies inside a book or a skipped child is never
+        // read, and nothing on the way recurses on the depth.
+        const QByteArray gleboko = QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000);
+        QTest::newRow("deep nesting inside a book is skipped")
+            << z("<Obiekt ID=\"3\">" + gleboko + "</Obiekt>") << bez << bez << true << 0 << 1 << 5 << bez << 1
+            << false << QStringLiteral("3");
+        QTest::newRow("deep nesting in a skipped child")
+            << z("<Inny>" + gleboko + "</Inny><Obiekt ID=\"4\"/>", "2") << bez << bez << true << 0 << 1 << 5 << bez
+            << 1 << false << QStringLiteral("4");
+        QTest::newRow("a number met twice gets a fresh one")
+            << z("<Obiekt ID=\"3\"/><Obiekt ID=\"7\"/><Obiekt ID=\"3\"/><Obiekt ID=\"3\"/>", "4") << bez << bez
+            << true << 0 << 4 << 9 << bez << 1 << true << QStringLiteral("3,7,8,9");
+        QTest::newRow("a repeated number before a failure is renumbered too")
+            << z("<Obiekt ID=\"3\"/><Obiekt ID=\"3\"/><Obiekt/>", "3") << bez << bez << false << 0 << 2 << 6 << bez
+            << 1 << true << QStringLiteral("3,6");
+        QTest::newRow("the largest number")
+            << z("<Obiekt ID=\"2147483647\"/><Obiekt ID=\"1\"/>", "2") << bez << bez << true << 0 << 2
+            << 2147483647 << bez << 1 << false << QStringLiteral("2147483647,1");
+        QTest::newRow("the largest number twice")
+            << z("<Obiekt ID=\"2147483647\"/><Obiekt ID=\"1\"/><Obiekt ID=\"2147483647\"/>", "3") << bez << bez
+            << true << 0 << 3 << 2147483647 << bez << 1 << true << QStringLiteral("2147483647,1,2");
 
         const QByteArray chroniony = z("<Obiekt ID=\"3\" Tytul=\"Tajny\"/>");
         const QString dobre = QStringLiteral("dobreHaslo");
-        QTest::newRow("protected, right password") << chroniony << dobre << dobre << true << 1 << 1 << 5 << dobre << 1;
+        QTest::newRow("protected, right password") << chroniony << dobre << dobre << true << 1 << 1 << 5 << dobre << 1 << false << QString();
         QTest::newRow("protected, wrong password") << chroniony << dobre << QStringLiteral("zleHaslo")
-                                                   << false << 1 << 1 << 99 << dawne << 0;
+                                                   << false << 1 << 1 << 99 << bez << 0 << false << QString();
         QTest::newRow("protected, other case") << chroniony << dobre << QStringLiteral("DOBREHASLO")
-                                               << false << 1 << 1 << 99 << dawne << 0;
-        QTest::newRow("protected, prompt cancelled") << chroniony << dobre << bez << false << 1 << 1 << 99 << dawne << 0;
+                                               << false << 1 << 1 << 99 << bez << 0 << false << QString();
+        QTest::newRow("protected, prompt cancelled") << chroniony << dobre << bez << false << 1 << 1 << 99 << bez << 0 << false << QString();
     }
 
     void readingRules()
@@ -436,7 +496,16 @@ private slots:
         QTEST(DM->Haslo, "hasloPo");
         QTEST(m_pokazano, "okno");
         QCOMPARE(m_zamknieto, m_pokazano);
-        QVERIFY(!baza.CzyZmieniona());
+        QTEST(baza.CzyZmieniona(), "zmieniona");
+        QFETCH(QString, numery);
+        if (!numery.isEmpty()) {
+            QStringList przeczytane;
+            for (const TObiektQZ *o : baza.Kolekcja->Obiekty()) {
+                przeczytane << QString::number(o->Numer);
+                QCOMPARE(baza.Kolekcja->ZnajdzObiekt(o->Numer), o);
+            }
+            QCOMPARE(przeczytane.join(QLatin1Char(',')), numery);
+        }
     }
 
     void missingFileFailsWithoutPrompt()
@@ -464,6 +533,39 @@ private slots:
                                     {QStringLiteral("b"), QStringLiteral("b.jpg"), QStringLiteral("1")}};
         QCOMPARE(o->Zdjecia, zdjecia);
         QCOMPARE(o->Dokumenty, (QList<TPlikM>{{QStringLiteral("Dok"), QStringLiteral("d.pdf"), QString()}}));
+    }
+
+    // A number held twice (a file edited by hand): the later book gets a fresh number and everything else
+    // of the file is written back as it was.
+    void aRepeatedNumberChangesNothingElseOnSave()
+    {
+        const QByteArray plik =
+            "<BazaKsiazki ID=\"12\">\r\n"
+            "  <Obiekty Liczba=\"3\">\r\n"
+            "    <Obiekt ID=\"7\" Tytul=\"Pierwsza\" ZDJ=\"0\" DOK=\"0\"/>\r\n"
+            "    <Obiekt ID=\"7\" Tytul=\"Druga\" ZDJ=\"1\" ZDJN_1=\"a\" ZDJP_1=\"a.jpg\" ZDJS_1=\"\" DOK=\"0\"/>\r\n"
+            "    <Obiekt ID=\"5\" Tytul=\"Trzecia\" ZDJ=\"0\" DOK=\"0\"/>\r\n"
+            "  </Obiekty>\r\n"
+            "</BazaKsiazki>\r\n";
+        DGBaza baza;
+        baza.SciezkaPliku = sciezka(QStringLiteral("powtorzony.sv"));
+        zapiszPlik(baza.SciezkaPliku, plik);
+        QVERIFY(baza.WczytajPlik());
+        QVERIFY(baza.CzyZmieniona());
+        QCOMPARE(baza.Kolekcja->ZnajdzObiekt(7)->PobierzWartosc(2), QStringLiteral("Pierwsza"));
+        QCOMPARE(baza.Kolekcja->ZnajdzObiekt(13)->PobierzWartosc(2), QStringLiteral("Druga"));
+
+        // Deleting the renumbered book leaves the first one in place.
+        baza.Kolekcja->UsunObiekt(baza.Kolekcja->ZnajdzObiekt(13));
+        QCOMPARE(baza.Kolekcja->ZnajdzObiekt(7)->PobierzWartosc(2), QStringLiteral("Pierwsza"));
+        QVERIFY(!baza.Kolekcja->ZnajdzObiekt(13));
+
+        zapiszPlik(baza.SciezkaPliku, plik);
+        QVERIFY(baza.WczytajPlik());
+        QVERIFY(baza.ZapiszPlik());
+        QCOMPARE(czytajPlik(baza.SciezkaPliku),
+                 QByteArray(plik).replace("ID=\"12\"", "ID=\"13\"").replace("ID=\"7\" Tytul=\"Druga",
+                                                                              "ID=\"13\" Tytul=\"Druga"));
     }
 
     void progressIsReportedEverySoManyRecords()
