@@ -1,10 +1,13 @@
 #include "mainwindow/Formularze.h"
 
+#include "core/Zmienneglobalne.h"
 #include "itemeditor/KsiazkaFormularz.h"
 #include "itemeditor/WyborOpisow.h"
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TFormSortujOsoby.h"
+#include "mainwindow/TFormSzukajOsoby.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Prompts.h"
 #include "reports/TFormImportCSV.h"
@@ -47,6 +50,17 @@ void polaczImportCSV()
     };
 }
 
+// The sort dialog is loaded from the catalogue's keys and shown modally; its "Zastosuj" hands the keys
+// to the list.
+void polaczSortowanie()
+{
+    ListDialogs::biezace().Sortowanie = [] {
+        FormSortujOsoby->WczytajKlucze(Ksiegozbior.Kolekcja->Sortowanie);
+        Prompts::current().exec(*FormSortujOsoby);
+    };
+    FormSortujOsoby->PrzejmijSortowanie = [] { FormSlownikDrzew->PrzejmijSortowanie(); };
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -61,6 +75,8 @@ QWidget *UtworzFormularze()
     DM = new TDM;
     FormSlownikDrzew = new TFormSlownikDrzew;
     FormWczytywanieDanych = new TFormWczytywanieDanych;
+    FormSzukajOsoby = new TFormSzukajOsoby;
+    FormSortujOsoby = new TFormSortujOsoby;
     SelectFunkcja = new TSelectFunkcja;
     PasswordDlg = new TPasswordDlg;
     InputHaslo = new TInputHaslo;
@@ -71,6 +87,7 @@ QWidget *UtworzFormularze()
     polaczModulDanych();
     polaczEdytor();
     polaczImportCSV();
+    polaczSortowanie();
     return FormSlownikDrzew;
 }
 
@@ -85,6 +102,9 @@ void ZniszczFormularze()
     zniszcz(InputHaslo);
     zniszcz(PasswordDlg);
     zniszcz(SelectFunkcja);
+    ListDialogs::biezace().Sortowanie = nullptr;
+    zniszcz(FormSortujOsoby);
+    zniszcz(FormSzukajOsoby);
     zniszcz(FormWczytywanieDanych);
     zniszcz(FormSlownikDrzew);
     zniszcz(DM);

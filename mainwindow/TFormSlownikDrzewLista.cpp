@@ -8,6 +8,7 @@
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/ShortcutFilter.h"
 #include "mainwindow/TFormPytanie.h"
+#include "mainwindow/TFormSortujOsoby.h"
 #include "platform/Clock.h"
 
 #include <QAction>
@@ -152,6 +153,8 @@ void TFormSlownikDrzew::SortujOsoby()
 
 void TFormSlownikDrzew::PrzejmijSortowanie()
 {
+    if (FormSortujOsoby)
+        FormSortujOsoby->ZapiszKlucze(katalog().Sortowanie);
     katalog().Sortuj();
     WypelnijListeOdPoczatku(-1);
 }

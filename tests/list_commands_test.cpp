@@ -6,6 +6,7 @@
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/ListPageModel.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TFormSortujOsoby.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "support/ScriptedPrompts.h"
@@ -589,7 +590,8 @@ private slots:
         otworz();
         okno->SpeedButton9Click();
         ListDialogs::biezace().Sortowanie = [this] {
-            katalog().Sortowanie = {1, 9, 0, -1, 0, -1, 0};
+            // The dialog shows the year ascending; "Zastosuj" hands it over.
+            FormSortujOsoby->WczytajKlucze(UstawieniaSortowania{1, 9, 0, -1, 0, -1, 0});
             okno->PrzejmijSortowanie();
         };
         okno->SortujOsoby();
