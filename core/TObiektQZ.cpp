@@ -49,7 +49,9 @@ const WzorWaluty &wzorWaluty()
     return wzor;
 }
 
-QString formatujKwote(int setneCzesci)
+}
+
+QString FormatujKwote(qint64 setneCzesci)
 {
     const WzorWaluty &wzor = wzorWaluty();
     const qint64 wartosc = setneCzesci < 0 ? -qint64(setneCzesci) : qint64(setneCzesci);
@@ -66,7 +68,6 @@ QString formatujKwote(int setneCzesci)
     const QString kwota = wzor.przed + calosci + wzor.separatorDziesietny + grosze + wzor.po;
     // The negative pattern puts the minus sign before the positive one.
     return setneCzesci < 0 ? QLatin1Char('-') + kwota : kwota;
-}
 }
 
 TObiektQZ::TObiektQZ(TObiektyQZ *wlasciciel)
@@ -145,7 +146,7 @@ QString TObiektQZ::FormatujWartosc(int id) const
     case RodzajAtrybutu::Kwota: {
         int kwota = 0;
         // A stored text that is not a whole number is shown as it stands.
-        return czytajKwote(tekst, kwota) ? formatujKwote(kwota) : tekst.toString();
+        return czytajKwote(tekst, kwota) ? FormatujKwote(kwota) : tekst.toString();
     }
     case RodzajAtrybutu::Logiczny:
         return tekst.isEmpty() ? QStringLiteral("-") : QStringLiteral("T");

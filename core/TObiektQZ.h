@@ -23,6 +23,10 @@ struct TPlikM {
     bool operator==(const TPlikM &) const = default;
 };
 
+// Money in whole hundredths as the catalogue shows it: two decimals, the locale's separator and
+// pattern, no currency symbol.
+QString FormatujKwote(qint64 setneCzesci);
+
 // One book record: one value per attribute of the owner's schema, in schema order.
 //
 // The values are kept in one text with an end offset per value, which keeps a large catalogue small in

@@ -1,0 +1,41 @@
+#include "reports/document/TFormCreateWydruk.h"
+
+#include "reports/document/SkalujZdjecie.h"
+
+#include <QPageSize>
+
+TFormCreateWydruk *FormCreateWydruk = nullptr;
+
+TFormCreateWydruk::TFormCreateWydruk()
+    : RichViewEdit1(std::make_shared<ReportDocument>()),
+      UkladStrony(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                  QPageLayout::Millimeter)
+{
+}
+
+void TFormCreateWydruk::nowyDokument()
+{
+    RichViewEdit1 = std::make_shared<ReportDocument>();
+    RichViewEdit1->title = TytulRaportu;
+}
+
+std::shared_ptr<const ReportPages> TFormCreateWydruk::PokazPodglad(int szerokoscRaportu)
+{
+    RichViewEdit1->title = TytulRaportu;
+    auto strony = std::make_shared<const ReportPages>(RichViewEdit1, ReportPageSetup::fromPageLayout(UkladStrony));
+    if (strony->pageCount() == 0)
+        return nullptr;
+    if (Podglad)
+        Podglad({RichViewEdit1, strony, szerokoscRaportu, TytulRaportu});
+    return strony;
+}
+
+void TFormCreateWydruk::DodajZdjecie(const QString &sciezka, int stylAkapitu, int szerokosc, ReportTable *tabela,
+                                     int wiersz, int kolumna)
+{
+    auto zdjecie = WczytajZdjecieRaportu(sciezka, szerokosc);
+    if (!zdjecie)
+        return;
+    ReportFlow &cel = tabela ? tabela->cell(wiersz, kolumna).content : RichViewEdit1->body;
+    cel.addPicture(std::move(zdjecie), stylAkapitu);
+}

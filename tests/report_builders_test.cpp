@@ -1,0 +1,412 @@
+#include "core/Zmienneglobalne.h"
+#include "reports/GrupowanieRaportu.h"
+#include "reports/document/TFormCreateWydruk.h"
+#include "support/CatalogueFixtures.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using TestSupport::dodaj;
+
+namespace {
+
+using Kind = ReportItem::Kind;
+
+QStringList paragraphs(const ReportFlow &flow)
+{
+    QStringList texts;
+    for (const ReportItem &item : flow.items) {
+        if (item.kind == Kind::Paragraph)
+            texts << item.text;
+    }
+    return texts;
+}
+
+std::vector<const ReportItem *> tables(const ReportFlow &flow)
+{
+    std::vector<const ReportItem *> found;
+    for (const ReportItem &item : flow.items) {
+        if (item.kind == Kind::Table)
+            found.push_back(&item);
+    }
+    return found;
+}
+
+int pictures(const ReportFlow &flow)
+{
+    int n = 0;
+    for (const ReportItem &item : flow.items)
+        n += item.kind == Kind::Picture;
+    return n;
+}
+
+QString cellText(const ReportTable &t, int row, int column)
+{
+    return paragraphs(t.cell(row, column).content).join(u'|');
+}
+
+RaportStatystyka detailed()
+{
+    RaportStatystyka p;
+    p.PozycjeFiltru = true;
+    p.NumerWTytule = true;
+    p.DrukujZdjecia = p.DrukujDokumenty = p.DrukujUwagi = p.DrukujRecenzje = true;
+    return p;
+}
+
+}
+
+class ReportBuildersTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
+    TFormCreateWydruk forma;
+
+    QString photo(int i)
+    {
+        const QString path = dir.filePath(QStringLiteral("zdjecie%1.png").arg(i));
+        if (!QFile::exists(path)) {
+            QImage image(300 + i, 200, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 40 % 360, 200, 200));
+            image.save(path);
+        }
+        return path;
+    }
+
+    const ReportFlow &body() const { return forma.RichViewEdit1->body; }
+
+private slots:
+    void initTestCase()
+    {
+        FolderRaportow = dir.filePath(QStringLiteral("raporty/"));
+    }
+
+    void init()
+    {
+        katalog.WyczyscObiekty();
+        forma.TytulRaportu = QStringLiteral("Raport");
+    }
+
+    void photoPlacement_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<bool>("sections");
+        QTest::addColumn<bool>("inHeading");
+        QTest::addColumn<bool>("photoHeading");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("one beside the sections") << 1 << true << true << false << QList<int>{};
+        QTest::newRow("three with sections") << 3 << true << true << true << QList<int>{2};
+        QTest::newRow("eight") << 8 << true << true << true << QList<int>{3, 3, 1};
+        QTest::newRow("three without sections: none lost") << 3 << false << false << true << QList<int>{3};
+        QTest::newRow("one without sections: kept in a row") << 1 << false << false << true << QList<int>{1};
+    }
+
+    void photoPlacement()
+    {
+        QFETCH(int, photos);
+        QFETCH(bool, sections);
+        TObiektQZ *k = dodaj(katalog, 1, {{2, QStringLiteral("Lalka")}});
+        if (sections)
+            k->UstawWartosc(5, QStringLiteral("978-83-0000-000-0"));
+        for (int i = 0; i < photos; ++i)
+            k->Zdjecia.append({QStringLiteral("z%1").arg(i), photo(i), QString()});
+        RaportStatystyka p = detailed();
+        p.WszystkieZdjecia = true;
+        forma.TworzRaportSzczegolowy(&p);
+
+        const auto found = tables(body());
+        QFETCH(bool, inHeading);
+        QFETCH(QList<int>, rows);
+        size_t next = sections ? 1 : 0;
+        if (sections) {
+            const ReportTable &first = *found.front()->table;
+            QCOMPARE(first.columnCount(), 2);
+            QCOMPARE(pictures(first.cell(0, 0).content), inHeading ? 1 : 0);
+            if (inHeading) {
+                QCOMPARE(first.cell(0, 0).bestWidth, 180);
+                QCOMPARE(first.cell(0, 1).bestWidth, 410);
+                QCOMPARE(first.cell(0, 1).content.items.front().text, QStringLiteral("podtabela"));
+            }
+        }
+        QTEST(paragraphs(body()).contains(QStringLiteral("Zdjęcia:")), "photoHeading");
+        QList<int> filled;
+        for (; next < found.size(); ++next) {
+            const ReportTable &row = *found[next]->table;
+            QCOMPARE(row.columnCount(), 3);
+            int n = 0;
+            for (int c = 0; c < 3; ++c)
+                n += pictures(row.cell(0, c).content);
+            filled << n;
+        }
+        QCOMPARE(filled, rows);
+        QCOMPARE(QDir(FolderRaportow).entryList(QDir::Files), QStringList());
+    }
+
+    void photosByPrintFlagAndUnreadableSkipped()
+    {
+        TObiektQZ *k = dodaj(katalog, 1, {{2, QStringLiteral("Lalka")}, {5, QStringLiteral("123")}});
+        k->Zdjecia = {{QStringLiteral("a"), photo(1), QStringLiteral("1")},
+                      {QStringLiteral("b"), photo(2), QString()},
+                      {QStringLiteral("c"), dir.filePath(QStringLiteral("brak.jpg")), QStringLiteral("1")},
+                      {QStringLiteral("d"), photo(3), QStringLiteral("1")}};
+        RaportStatystyka p = detailed();
+        forma.TworzRaportSzczegolowy(&p);
+        const auto found = tables(body());
+        QCOMPARE(found.size(), size_t(2));
+        QCOMPARE(pictures(found[0]->table->cell(0, 0).content), 1);
+        // "c" cannot be read: its cell stays empty, "d" follows it.
+        QCOMPARE(pictures(found[1]->table->cell(0, 0).content), 0);
+        QCOMPARE(pictures(found[1]->table->cell(0, 1).content), 1);
+    }
+
+    void titlesNumberPrintedBooksAndBreakPages_data()
+    {
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("each book on a new page") << true;
+        QTest::newRow("books follow each other") << false;
+    }
+
+    void titlesNumberPrintedBooksAndBreakPages()
+    {
+        QFETCH(bool, newPage);
+        for (int i = 1; i <= 4; ++i)
+            dodaj(katalog, i, {{2, QStringLiteral("Książka %1").arg(i)}, {5, QStringLiteral("isbn")}});
+        katalog.ZnajdzObiekt(2)->UstawWidocznosc(0);
+        RaportStatystyka p = detailed();
+        p.NowaStrona = newPage;
+        forma.TworzRaportSzczegolowy(&p);
+
+        QStringList titles;
+        QList<int> styles;
+        int breaks = 0;
+        for (const ReportItem &item : body().items) {
+            if (item.textStyle == 1 && item.kind == Kind::Paragraph) {
+                titles << item.text;
+                styles << item.paragraphStyle;
+                breaks += item.pageBreakBefore;
+            }
+        }
+        QCOMPARE(titles, (QStringList{QStringLiteral("1) Książka 1"), QStringLiteral("2) Książka 3"),
+                                      QStringLiteral("3) Książka 4")}));
+        QCOMPARE(styles, (newPage ? QList<int>{2, 2, 2} : QList<int>{2, 9, 9}));
+        QCOMPARE(breaks, newPage ? 2 : 0);
+        const auto pages = forma.PokazPodglad(0);
+        QCOMPARE(pages->pageCount(), newPage ? 3 : 1);
+    }
+
+    void markedBookAloneAndMissingBookGivesNoPages()
+    {
+        dodaj(katalog, 7, {{2, QStringLiteral("Jedyna")}});
+        dodaj(katalog, 8, {{2, QStringLiteral("Inna")}});
+        RaportStatystyka p = detailed();
+        p.ZaznaczonaPozycja = true;
+        p.NumerZaznaczonego = 8;
+        forma.TworzRaportSzczegolowy(&p);
+        QCOMPARE(paragraphs(body()).front(), QStringLiteral("1) Inna"));
+        p.NumerZaznaczonego = 99;
+        forma.TworzRaportSzczegolowy(&p);
+        bool shown = false;
+        forma.Podglad = [&](const RaportDoPodgladu &) { shown = true; };
+        QVERIFY(!forma.PokazPodglad(0));
+        QVERIFY(!shown);
+        forma.Podglad = nullptr;
+    }
+
+    void documentsNotesAndReview_data()
+    {
+        QTest::addColumn<bool>("allDocuments");
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList notes{QStringLiteral("Uwagi:"), QStringLiteral("pierwsza"), QStringLiteral("druga")};
+        const QStringList reviewLines{QStringLiteral("Recenzje:"), QStringLiteral("dobra")};
+        QTest::newRow("marked documents, no review")
+            << false << false
+            << notes + QStringList{QStringLiteral("Dokumenty:"), QStringLiteral("1) A  [/a.pdf]"),
+                                   QStringLiteral("2) C  [http://c]")};
+        QTest::newRow("every document, review")
+            << true << true
+            << notes + reviewLines
+                   + QStringList{QStringLiteral("Dokumenty:"), QStringLiteral("1) A  [/a.pdf]"),
+                                 QStringLiteral("2) B  [/b.doc]"), QStringLiteral("3) C  [http://c]")};
+    }
+
+    void documentsNotesAndReview()
+    {
+        TObiektQZ *k = dodaj(katalog, 1, {{2, QStringLiteral("T")},
+                                          {31, QStringLiteral("pierwsza\r\ndruga")},
+                                          {32, QStringLiteral("dobra")}});
+        k->Dokumenty = {{QStringLiteral("A"), QStringLiteral("/a.pdf"), QStringLiteral("1")},
+                        {QStringLiteral("B"), QStringLiteral("/b.doc"), QString()},
+                        {QStringLiteral("C"), QStringLiteral("http://c"), QStringLiteral("1")}};
+        RaportStatystyka p = detailed();
+        QFETCH(bool, allDocuments);
+        QFETCH(bool, review);
+        p.WszystkieDokumenty = allDocuments;
+        p.DrukujRecenzje = review;
+        forma.TworzRaportSzczegolowy(&p);
+        QTEST(paragraphs(body()).mid(2), "lines");
+    }
+
+    void listReportGroupsAndRunningNumbers()
+    {
+        dodaj(katalog, 1, {{2, QStringLiteral("Pan Tadeusz")}, {4, QStringLiteral("Mickiewicz")}});
+        dodaj(katalog, 2, {{2, QStringLiteral("Lalka")}, {31, QStringLiteral("raz\r\ndwa")}});
+        dodaj(katalog, 3, {{2, QStringLiteral("Dziady")}, {4, QStringLiteral("Mickiewicz")}});
+        RaportStatystyka p;
+        p.Tytul = QStringLiteral("Lista");
+        p.Kolumny = {{QStringLiteral("LP"), -1, 30}, {QStringLiteral("Tytuł"), 50, 180},
+                     {QStringLiteral("Uwagi"), 20, 120}};
+        OpcjeGrupowania opcje;
+        opcje.IdAtrybutu = 4;
+        opcje.ZbierajNumery = true;
+        const ListaGrup grupy = GrupujObiekty(katalog, opcje);
+        forma.TworzListeObiektow(&p, &grupy);
+
+        QCOMPARE(paragraphs(body()), (QStringList{QStringLiteral("Lista"), QString(), QString(),
+                                                  QStringLiteral("Mickiewicz")}));
+        const auto found = tables(body());
+        QCOMPARE(found.size(), size_t(2));
+        const ReportTable &first = *found[0]->table;
+        const ReportTable &second = *found[1]->table;
+        QCOMPARE(first.rowCount(), 2);
+        QCOMPARE(second.rowCount(), 3);
+        QCOMPARE(cellText(first, 0, 1), QStringLiteral("Tytuł"));
+        QCOMPARE(first.cell(0, 1).bestWidth, 180);
+        QCOMPARE(first.cell(0, 1).content.items.front().paragraphStyle, 1);
+        QCOMPARE(cellText(first, 1, 0), QStringLiteral("1"));
+        QCOMPARE(first.cell(1, 0).content.items.front().paragraphStyle, 8);
+        // A multi-line text fills one paragraph of style 7 per line.
+        QCOMPARE(cellText(first, 1, 2), QStringLiteral("raz|dwa"));
+        QCOMPARE(first.cell(1, 2).content.items.back().paragraphStyle, 7);
+        QCOMPARE(cellText(second, 1, 0), QStringLiteral("1"));
+        QCOMPARE(cellText(second, 2, 0), QStringLiteral("2"));
+        QCOMPARE(cellText(second, 2, 1), QStringLiteral("Dziady"));
+        QCOMPARE(second.cellSpacing, -1);
+        QCOMPARE(second.cellBorderWidth, 1);
+    }
+
+    void statisticsTotalsAndPriceColumns_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::addColumn<bool>("valuation");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<int>("nameWidth");
+        QTest::addColumn<QStringList>("totals");
+        const QString lp = QStringLiteral("LP"), name = QStringLiteral("Nazwa"), count = QStringLiteral("Ilość");
+        const QString razem = QStringLiteral("Razem:");
+        QVERIFY(FormatujKwote(3075).startsWith(QStringLiteral("30,75")));
+        QTest::newRow("both prices") << true << true
+                                     << QStringList{lp, name, count, QStringLiteral("Cena zakupu"),
+                                                    QStringLiteral("Wycena")}
+                                     << 340 << QStringList{QString(), razem, "3", FormatujKwote(3075), FormatujKwote(100)};
+        QTest::newRow("purchase only") << true << false
+                                       << QStringList{lp, name, count, QStringLiteral("Cena zakupu")} << 420
+                                       << QStringList{QString(), razem, "3", FormatujKwote(3075)};
+        QTest::newRow("no prices") << false << false << QStringList{lp, name, count} << 500
+                                   << QStringList{QString(), razem, "3"};
+    }
+
+    void statisticsTotalsAndPriceColumns()
+    {
+        ListaGrup grupy(2);
+        grupy[0].Klucz = QStringLiteral("Lem");
+        grupy[0].Dane.Liczba = 2;
+        grupy[0].Dane.SumaZakupu = 1050;
+        grupy[1].Klucz = QStringLiteral("Prus");
+        grupy[1].Dane.Liczba = 1;
+        grupy[1].Dane.SumaZakupu = 2025;
+        grupy[1].Dane.SumaWycen = 100;
+        RaportStatystyka p;
+        p.Tytul = QStringLiteral("Zestawienie");
+        QFETCH(bool, purchase);
+        QFETCH(bool, valuation);
+        p.CenyZakupu = purchase;
+        p.Wyceny = valuation;
+        forma.UkladStrony.setOrientation(QPageLayout::Landscape);
+        forma.TworzStatystyke(&p, &grupy);
+        QCOMPARE(forma.UkladStrony.orientation(), QPageLayout::Portrait);
+
+        const ReportTable &t = *tables(body()).front()->table;
+        QCOMPARE(t.rowCount(), 4);
+        QStringList header, totals;
+        for (int c = 0; c < t.columnCount(); ++c) {
+            header << cellText(t, 0, c);
+            totals << cellText(t, 3, c);
+        }
+        QTEST(header, "header");
+        QTEST(totals, "totals");
+        QTEST(t.cell(0, 1).bestWidth, "nameWidth");
+        QCOMPARE(cellText(t, 2, 0), QStringLiteral("2"));
+        QCOMPARE(cellText(t, 2, 1), QStringLiteral("Prus"));
+        QCOMPARE(t.cell(3, 1).hiddenBorders, ReportCell::AllSides);
+        QCOMPARE(t.cell(3, 2).hiddenBorders, 0);
+    }
+
+    // The three reports of a 300-book catalogue painted page by page; SHELVIO_SHOTS_DIR keeps the PNGs.
+    void reportsPaintToPages()
+    {
+        for (int i = 1; i <= 300; ++i) {
+            TObiektQZ *k = dodaj(katalog, i,
+                                 {{2, QStringLiteral("Tytuł książki numer %1").arg(i)},
+                                  {4, QStringLiteral("Autor %1").arg(i % 17)},
+                                  {5, QStringLiteral("978-83-%1").arg(i, 6, 10, QLatin1Char('0'))},
+                                  {7, QStringLiteral("Kategoria %1").arg(i % 5)},
+                                  {8, QStringLiteral("Wydawnictwo %1").arg(i % 7)},
+                                  {9, QString::number(1950 + i % 70)},
+                                  {34, QString::number(1000 + i * 37)},
+                                  {42, QString::number(1500 + i * 11)},
+                                  {31, i % 3 ? QString() : QStringLiteral("Egzemplarz z dedykacją.\r\nStan dobry.")}});
+            if (i % 4 == 0)
+                k->Zdjecia = {{QStringLiteral("okładka"), photo(i % 6), QStringLiteral("1")},
+                              {QStringLiteral("grzbiet"), photo(i % 6 + 1), QStringLiteral("1")}};
+        }
+        const QString shots = qEnvironmentVariable("SHELVIO_SHOTS_DIR");
+        auto paint = [&](const QString &name) {
+            const auto pages = forma.PokazPodglad(0);
+            QVERIFY(pages && pages->pageCount() > 1);
+            for (int i = 0; i < pages->pageCount(); ++i) {
+                QImage image(pages->setup().pageSize, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                pages->paintPage(painter, i);
+                painter.end();
+                if (!shots.isEmpty() && i < 3)
+                    image.save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(i + 1));
+            }
+        };
+        RaportStatystyka p = detailed();
+        p.WszystkieZdjecia = true;
+        p.PozycjeFiltru = false;
+        forma.TworzRaportSzczegolowy(&p);
+        paint(QStringLiteral("detailed"));
+
+        p.Tytul = QStringLiteral("Lista obiektów: Shelvio grupowanie wg. pola [Autor]");
+        p.Kolumny = {{QStringLiteral("LP"), -1, 30}, {QStringLiteral("Tytuł"), 50, 180},
+                     {QStringLiteral("Autor"), 40, 100}, {QStringLiteral("Kategoria"), 1, 100},
+                     {QStringLiteral("Wydanie"), 3, 150}, {QStringLiteral("Uwagi"), 20, 120}};
+        OpcjeGrupowania opcje;
+        opcje.IdAtrybutu = 4;
+        opcje.ZbierajNumery = true;
+        ListaGrup grupy = GrupujObiekty(katalog, opcje);
+        forma.TworzListeObiektow(&p, &grupy);
+        paint(QStringLiteral("list"));
+
+        opcje.ZbierajNumery = false;
+        opcje.SumujCeny = true;
+        opcje.IdAtrybutu = 2;
+        grupy = GrupujObiekty(katalog, opcje);
+        p.Tytul = QStringLiteral("Zestawienie ilościowe według pola: [Tytuł]");
+        p.CenyZakupu = p.Wyceny = true;
+        forma.TworzStatystyke(&p, &grupy);
+        paint(QStringLiteral("statistics"));
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(ReportBuildersTest)
+#include "report_builders_test.moc"
