@@ -11,6 +11,7 @@
 
 class LabelledCombo;
 class LabelledEdit;
+class ListaMiniatur;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -19,6 +20,8 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // The item editor: the modal window in which one book record is edited.
@@ -42,6 +45,14 @@ public:
 
     TObiektQZ *Edytowany() const { return Obiekt; }
     bool CzyNowy() const { return NowyObiekt; }
+
+    // Rebuilds the thumbnails from the working photo list and selects the photo at that position (none for -1
+    // or past the end); while a record loads, also refills the document list from the record.
+    void OdswiezListyPlikow(int indeksZdjecia);
+    // Copies a picture file dropped from the desktop into the photo folder and adds it as a photo.
+    void DodajUpuszczonyPlik(const QString &sciezka);
+    // The working photo list, which "Zapisz" writes into the record.
+    const QList<TPlikM> &RoboczeZdjecia() const { return Zdjecia; }
 
     // The address of the web search for a text.
     static QString AdresWyszukiwania(const QString &tekst);
@@ -124,6 +135,21 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     QPlainTextEdit *Memo2 = nullptr;
 
+    // The photo column.
+    ListaMiniatur *ListView1 = nullptr;
+    QToolButton *BitBtnPowieksz = nullptr;
+    QToolButton *BitBtn4 = nullptr;
+    QToolButton *BitBtnUsun = nullptr;
+    QToolButton *SpeedButtonGora = nullptr;
+    QToolButton *SpeedButtonDol = nullptr;
+
+    // Page "Dokumenty/ Strony WWW": one row per document, the print flag kept in the row's data.
+    QTreeWidget *ListViewPlikiDodatkowe = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *ButtonEdytuj = nullptr;
+    QPushButton *ButtonPokaz = nullptr;
+    QPushButton *ButtonUsun = nullptr;
+
 public slots:
     void ZmianaNazwiska();
     void SprawdzDate();
@@ -135,6 +161,21 @@ public slots:
     void InternetSearch();
     void BitBtnDrukujClick();
     void reject() override;
+
+    // Photos.
+    void BitBtn4Click();
+    void BitBtnUsunClick();
+    void Powieksz();
+    void SpeedButtonGoraClick();
+    void SpeedButtonDolClick();
+    void ListView1SelectItem();
+
+    // Documents.
+    void Button1Click();
+    void EdycjaPliku();
+    void ButtonUsunClick();
+    void ButtonPokazClick();
+    void ListViewPlikiDodatkoweSelectItem();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -156,6 +197,8 @@ private:
     QWidget *zbudujStroneInne();
     QWidget *zbudujStroneOpis();
     QWidget *zbudujPasekPrzyciskow();
+    QWidget *zbudujKolumneZdjec();
+    QWidget *zbudujStroneDokumenty();
     LabelledEdit *poleTekstowe(const char *nazwa, const QString &etykieta, int id, bool doPrawej = false);
     LabelledEdit *poleDaty(const char *nazwa, const QString &etykieta, int id);
     LabelledEdit *poleKwoty(const char *nazwa, const QString &etykieta, int id);
@@ -167,6 +210,18 @@ private:
     void pokazWartosc(const PoleAtrybutu &pole);
     QString wartoscDoZapisu(const PoleAtrybutu &pole) const;
     void kontrolkaZmieniona(QWidget *kontrolka);
+    // A photo or document command changed a list: the editor holds unsaved edits, unless a record loads.
+    void oznaczZmianePlikow();
+
+    // Photos and documents.
+    void przesunZdjecie(int oIle);
+    void wypelnijListeDokumentow(const QList<TPlikM> &dokumenty);
+    QList<TPlikM> dokumentyZListy() const;
+    void pokazWWierszu(QTreeWidgetItem *wiersz, const QString &nazwa, const QString &plik, const QString &doWydruku);
+    void zaznaczDokument(int pozycja);
+    int zaznaczonyDokument() const;
+    bool zapytajOUsuniecie(const QString &pytanie);
+    void pokazUstawieniaProgramu();
 
     // What the editor asks of the rest of the program: prompts, the main window, the report dialog, the shell.
     enum class Odpowiedz { Tak, Nie, Anuluj };
@@ -194,7 +249,6 @@ private:
     int NumerPoprzedniego = -1;
     bool NowyObiekt = false;
 
-    QList<TPlikM> m_dokumenty;            // working copy of the record's documents
     bool m_nowyZapisany = false;          // the new record was saved during this editing
     std::vector<PoleAtrybutu> m_pola;     // every attribute control, in creation order
     QHash<QWidget *, QString> m_nieczytelne;  // stored texts the control cannot show, kept until it changes

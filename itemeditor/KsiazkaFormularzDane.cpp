@@ -84,7 +84,7 @@ void TFormDKsiazka::WypelnijPola()
     for (const PoleAtrybutu &pole : m_pola)
         pokazWartosc(pole);
     PanelTytul->setText(Tytul->text());
-    m_dokumenty = Obiekt->Dokumenty;
+    OdswiezListyPlikow(-1);
 }
 
 void TFormDKsiazka::pokazWartosc(const PoleAtrybutu &pole)
@@ -171,7 +171,7 @@ bool TFormDKsiazka::ZapiszDane(bool zPrzycisku)
 
     for (const PoleAtrybutu &pole : m_pola)
         Obiekt->UstawWartosc(pole.id, wartoscDoZapisu(pole));
-    Obiekt->Dokumenty = m_dokumenty;
+    Obiekt->Dokumenty = dokumentyZListy();
     Obiekt->Zdjecia = Zdjecia;
 
     katalog->UstawZmiane(true);

@@ -105,21 +105,14 @@ void TFormDKsiazka::zbudujUklad()
     TabSheetOgolne = zbudujStroneOgolne();
     TabSheetInne = zbudujStroneInne();
     TabSheetOpis = zbudujStroneOpis();
-    TabSheetDokumenty = new QWidget;
-    TabSheetDokumenty->setObjectName(QStringLiteral("TabSheetDokumenty"));
+    TabSheetDokumenty = zbudujStroneDokumenty();
     PageControl1->addTab(TabSheetOgolne, QStringLiteral("Ogólne"));
     PageControl1->addTab(TabSheetInne, QStringLiteral("Inne"));
     PageControl1->addTab(TabSheetOpis, QStringLiteral("Opis"));
     PageControl1->addTab(TabSheetDokumenty, QStringLiteral("Dokumenty/ Strony WWW"));
     srodek->addWidget(PageControl1, 1);
 
-    // The photo column: thumbnails above, their buttons below.
-    PanelZdjecia = new QFrame(this);
-    PanelZdjecia->setObjectName(QStringLiteral("PanelZdjecia"));
-    static_cast<QFrame *>(PanelZdjecia)->setFrameShape(QFrame::StyledPanel);
-    PanelZdjecia->setAutoFillBackground(true);
-    PanelZdjecia->setBackgroundRole(QPalette::Base);
-    PanelZdjecia->setFixedWidth(150);
+    PanelZdjecia = zbudujKolumneZdjec();
     srodek->addWidget(PanelZdjecia);
 
     glowny->addWidget(zbudujPasekPrzyciskow());

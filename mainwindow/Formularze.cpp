@@ -2,6 +2,8 @@
 
 #include "core/Zmienneglobalne.h"
 #include "itemeditor/KsiazkaFormularz.h"
+#include "itemeditor/PlikiDodatkowe.h"
+#include "itemeditor/PowiekszeniePlikuGraficznego.h"
 #include "itemeditor/WyborOpisow.h"
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/TFormPytanie.h"
@@ -84,6 +86,8 @@ QWidget *UtworzFormularze()
     FormDKsiazka = new TFormDKsiazka;
     FormSelectOpis = new TFormSelectOpis;
     FormImportCSV = new TFormImportCSV;
+    FormEdycjaPliku = new TFormEdycjaPliku;
+    FormPwiekszenie = new TFormPwiekszenie;
     polaczModulDanych();
     polaczEdytor();
     polaczImportCSV();
@@ -96,6 +100,8 @@ void ZniszczFormularze()
     ListDialogs::biezace().EdytorPozycji = nullptr;
     ListDialogs::biezace().ImportCSV = nullptr;
     zniszcz(FormImportCSV);
+    zniszcz(FormPwiekszenie);
+    zniszcz(FormEdycjaPliku);
     zniszcz(FormSelectOpis);
     zniszcz(FormDKsiazka);
     zniszcz(FormPytanie);

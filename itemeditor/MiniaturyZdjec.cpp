@@ -1,0 +1,80 @@
+#include "itemeditor/MiniaturyZdjec.h"
+
+#include "itemeditor/RysowanieZdjec.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+constexpr int PamiecMiniatur = 64 * 1024 * 1024;
+
+// Reads only what the drawing needs: a JPEG is decoded straight at the smaller size.
+MiniaturyZdjec::Miniatura odczytaj(const QString &sciezka, QSize pole, int margines)
+{
+    MiniaturyZdjec::Miniatura wynik;
+    wynik.gotowa = true;
+    if (!QFileInfo(sciezka).isFile())
+        return wynik;
+    QImageReader czytnik(sciezka);
+    const QSize rozmiar = czytnik.size();
+    const UkladZdjecia uklad = UlozZdjecie(pole, margines, rozmiar);
+    if (!uklad.czytelne || uklad.szerokosc <= 0 || uklad.wysokosc <= 0)
+        return wynik;
+    czytnik.setScaledSize(QSize(uklad.szerokosc, uklad.wysokosc));
+    QImage obraz = czytnik.read();
+    if (obraz.isNull())
+        return wynik;
+    wynik.obraz = std::move(obraz);
+    wynik.rozmiar = rozmiar;
+    return wynik;
+}
+
+}
+
+MiniaturyZdjec::MiniaturyZdjec(int margines, QObject *parent)
+    : QObject(parent), m_margines(margines), m_gotowe(PamiecMiniatur)
+{
+    m_watki.setMaxThreadCount(2);
+}
+
+MiniaturyZdjec::~MiniaturyZdjec()
+{
+    m_watki.clear();
+    m_watki.waitForDone();
+}
+
+MiniaturyZdjec::Miniatura MiniaturyZdjec::pobierz(const QString &sciezka, QSize pole)
+{
+    const QFileInfo plik(sciezka);
+    const QString klucz = sciezka + QLatin1Char('\n') + QString::number(pole.width()) + QLatin1Char('x') +
+                          QString::number(pole.height()) + QLatin1Char('\n') +
+                          QString::number(plik.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n') +
+                          QString::number(plik.size());
+    if (const Miniatura *gotowa = m_gotowe.object(klucz))
+        return *gotowa;
+    if (!m_czytane.contains(klucz)) {
+        m_czytane.insert(klucz);
+        const int margines = m_margines;
+        m_watki.start([this, klucz, sciezka, pole, margines] {
+            const Miniatura miniatura = odczytaj(sciezka, pole, margines);
+            QMetaObject::invokeMethod(
+                this, [this, klucz, sciezka, miniatura] { przyjmij(klucz, sciezka, miniatura); }, Qt::QueuedConnection);
+        });
+    }
+    return {};
+}
+
+void MiniaturyZdjec::przyjmij(const QString &klucz, const QString &sciezka, const Miniatura &miniatura)
+{
+    m_czytane.remove(klucz);
+    const qsizetype koszt = qMax<qsizetype>(1, miniatura.obraz.sizeInBytes());
+    m_gotowe.insert(klucz, new Miniatura(miniatura), koszt);
+    emit gotowa(sciezka);
+}
+
+void MiniaturyZdjec::zaczekaj()
+{
+    m_watki.waitForDone();
+}
