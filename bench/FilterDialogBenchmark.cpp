@@ -1,0 +1,134 @@
+// "Zastosuj" of the filter dialog in the running program: the dialog fills its filter from four condition
+// rows and a status row, the main window takes it over, filters every record and refills the list from
+// its first page. The reference, measured in the same run, is the core's ZastosujFiltr with the same rows.
+//   shelvio_bench_dialogs [--data_dir=FOLDER] [Google Benchmark flags]
+#include "bench/BenchData.h"
+#include "bench/TableReporter.h"
+#include "core/Zmienneglobalne.h"
+#include "mainwindow/Formularze.h"
+#include "mainwindow/TFormSzukajOsoby.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The catalogue of the benchmark's size, opened into the program's own catalogue.
+void openSize(const benchmark::State &state)
+{
+    static int openedBooks = 0;
+    const int books = int(state.range(0));
+    if (openedBooks == books)
+        return;
+    Ksiegozbior.Kolekcja->WyczyscObiekty();
+    Ksiegozbior.SciezkaPliku = BenchData::plainFile(books);
+    if (!Ksiegozbior.WczytajPlik() || Ksiegozbior.Kolekcja->LiczbaObiektow(false) != books)
+        qFatal("cannot open %s", qPrintable(Ksiegozbior.SciezkaPliku));
+    openedBooks = books;
+}
+
+void choose(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Year >= 1960, purchase date > 1995, price <= 140, author contains "ski", not sold: as the user enters them.
+void enterFourRows(TFormSzukajOsoby &dialog)
+{
+    const struct {
+        int id;
+        int op;
+        const char *text;
+    } rows[] = {{9, OperatorFiltru::WiekszyRowny, "1960"},
+                {16, OperatorFiltru::Wiekszy, "1995"},
+                {34, OperatorFiltru::MniejszyRowny, "140"},
+                {4, OperatorFiltru::Zawiera, "ski"}};
+    dialog.BitBtn3Click();
+    for (int i = 0; i < 4; ++i) {
+        choose(dialog.ComboBoxPole[size_t(i)], dialog.ComboBoxPole[size_t(i)]->findData(rows[i].id));
+        choose(dialog.ComboBoxWar[size_t(i)], rows[i].op);
+        dialog.EditWar[size_t(i)]->setText(QString::fromLatin1(rows[i].text));
+    }
+    choose(dialog.ComboBoxSprzedane, TrybStanu::Nie);
+}
+
+void applyInDialog(benchmark::State &state)
+{
+    openSize(state);
+    enterFourRows(*FormSzukajOsoby);
+    for (auto _ : state)
+        FormSzukajOsoby->BitBtn1Click();
+    state.counters["visible"] = Ksiegozbior.Kolekcja->LiczbaObiektow(true);
+}
+
+void coreFilter(benchmark::State &state)
+{
+    openSize(state);
+    enterFourRows(*FormSzukajOsoby);
+    FormSzukajOsoby->BitBtn1Click();
+    TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
+    for (auto _ : state)
+        katalog.ZastosujFiltr();
+    state.counters["visible"] = katalog.LiczbaObiektow(true);
+}
+
+void registerAtEverySize(const char *name, void (*body)(benchmark::State &))
+{
+    benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, body);
+    for (int books : BenchData::sizes())
+        b->Arg(books);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    std::vector<char *> args;
+    const char folderFlag[] = "--data_dir=";
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], folderFlag, sizeof folderFlag - 1) == 0)
+            BenchData::setFolder(QString::fromLocal8Bit(argv[i] + sizeof folderFlag - 1));
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    args.push_back(nullptr);
+
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QApplication app(count, args.data());
+
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    UtworzFormularze();
+    QString error;
+    if (!BenchData::writeMissingFiles(&error)) {
+        std::fprintf(stderr, "cannot write the data files: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    registerAtEverySize("filter dialog Zastosuj", applyInDialog);
+    registerAtEverySize("core filter, same rows", coreFilter);
+
+    TableReporter table;
+    table.addRatio("Zastosuj over the core filter", "filter dialog Zastosuj", "core filter, same rows");
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+    ZniszczFormularze();
+    return 0;
+}
