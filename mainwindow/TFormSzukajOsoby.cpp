@@ -104,8 +104,8 @@ TFormSzukajOsoby::TFormSzukajOsoby(QWidget *parent)
     ComboBoxWyp = comboStanow[2];
     ComboBoxPoz = comboStanow[3];
     ComboBoxSprzedane = comboStanow[4];
-    siatka->addLayout(stany, LiczbaWierszy + 1, 0, 1, 3);
-    siatka->setRowMinimumHeight(LiczbaWierszy + 1, 8);
+    siatka->setRowMinimumHeight(LiczbaWierszy + 1, 10);
+    siatka->addLayout(stany, LiczbaWierszy + 2, 0, 1, 3);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Zastosuj"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -179,7 +179,10 @@ private slots:
         wybierz(filtr->ComboBoxWyp, TrybStanu::Tak);
         wybierz(filtr->ComboBoxPoz, TrybStanu::Nie);
 
+        filtr->show();
+        grab(*filtr, QStringLiteral("filter-dialog.png"));
         QTest::mouseClick(filtr->BitBtn1, Qt::LeftButton);
+        filtr->hide();
 
         QCOMPARE(przejecia, 1);
         const DGFiltr &f = filtr->Filtr;
