@@ -14,6 +14,7 @@ void registerStorageBenchmarks();
 void registerFilterBenchmarks();
 void registerListBenchmarks();
 void registerCoreBenchmarks();
+void registerCsvBenchmarks();
 void registerSortBenchmarks();
 
 // One benchmark at every catalogue size, timed by the wall clock in milliseconds.

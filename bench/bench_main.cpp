@@ -62,11 +62,14 @@ int main(int argc, char *argv[])
     registerFilterBenchmarks();
     registerListBenchmarks();
     registerCoreBenchmarks();
+    registerCsvBenchmarks();
     registerSortBenchmarks();
 
     TableReporter table;
     table.addRatio("open plain over the bare parse", "open plain", "bare pugixml parse");
     table.addDifference("open protected minus open plain", "open protected", "open plain");
+    table.addRatio("CSV export over save plain", "CSV export 10 columns", "save plain");
+    table.addRatio("CSV import over open plain", "CSV import 10 columns", "open plain");
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;
