@@ -1,0 +1,1 @@
+<BazaKsiazki ID="1"><Obiekty Liczba="0"/></BazaKsiazki>
