@@ -1,8 +1,8 @@
 #include "core/EksportCSV.h"
 
 #include "core/TObiektyQZ.h"
+#include "storage/ZapisPliku.h"
 
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace {
@@ -94,19 +94,5 @@ bool ZapiszEksportCSV(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV>
     QByteArray bajty;
     if (!ZbudujEksportCSV(katalog, kolumny, tylkoWidoczne, separator, bajty, blad))
         return false;
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        blad = plik.errorString();
-        return false;
-    }
-    if (plik.write(bajty) != bajty.size()) {
-        blad = plik.errorString();
-        plik.cancelWriting();
-        return false;
-    }
-    if (!plik.commit()) {
-        blad = plik.errorString();
-        return false;
-    }
-    return true;
+    return ZapiszAtomowo(sciezka, bajty, &blad);
 }

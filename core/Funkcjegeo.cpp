@@ -1,9 +1,9 @@
 #include "core/Funkcjegeo.h"
 
 #include "platform/Codec.h"
+#include "storage/ZapisPliku.h"
 
 #include <QDate>
-#include <QSaveFile>
 
 #include <array>
 
@@ -117,15 +117,7 @@ bool CzyPoprawnaData(const QString &tekst)
 
 bool ZapiszTekstDoPliku(const QString &tekst, const QString &sciezka)
 {
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bajty = Cp1250::encode(tekst);
-    if (plik.write(bajty) != bajty.size()) {
-        plik.cancelWriting();
-        return false;
-    }
-    return plik.commit();
+    return ZapiszAtomowo(sciezka, Cp1250::encode(tekst), nullptr);
 }
 
 QString ObetnijBiale(const QString &tekst)

@@ -2,9 +2,9 @@
 
 #include "core/TekstPrzecinkowy.h"
 #include "platform/Codec.h"
+#include "storage/ZapisPliku.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace UkladKolumn {
 
@@ -42,11 +42,7 @@ bool Zapisz(const QString &sciezka, const ListaKolumn &kolumny)
                                           k.Szerokosc != 0 ? QStringLiteral("1") : QStringLiteral("0")});
         tekst += QLatin1String("\r\n");
     }
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly))
-        return false;
-    plik.write(Cp1250::encode(tekst));
-    return plik.commit();
+    return ZapiszAtomowo(sciezka, Cp1250::encode(tekst), nullptr);
 }
 
 }

@@ -3,10 +3,11 @@
 
 #include "platform/CabArchive.h"
 
+#include "storage/ZapisPliku.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <libgcab.h>
 
@@ -106,8 +107,5 @@ bool CabArchive::write(const QString &archivePath, QString *error) const
     const char *data = static_cast<const char *>(g_memory_output_stream_get_data(memory));
     const auto size = qint64(g_memory_output_stream_get_data_size(memory));
 
-    QSaveFile archive(archivePath);
-    if (!archive.open(QIODevice::WriteOnly) || archive.write(data, size) != size || !archive.commit())
-        return fail(error, archive.errorString());
-    return true;
+    return ZapiszAtomowo(archivePath, QByteArray::fromRawData(data, size), error);
 }

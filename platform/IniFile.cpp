@@ -1,10 +1,10 @@
 #include "platform/IniFile.h"
 
 #include "platform/Codec.h"
+#include "storage/ZapisPliku.h"
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 
 namespace {
 
@@ -148,14 +148,10 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
             lines.insert(span.end, entry);
     }
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray &line : lines) {
-        file.write(line);
-        file.write("\r\n");
-    }
-    return file.commit();
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + "\r\n";
+    return ZapiszAtomowo(m_path, text, nullptr);
 }
 
 bool IniFile::writeInteger(const QString &section, const QString &key, int value)

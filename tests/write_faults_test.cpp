@@ -1,0 +1,215 @@
+// Every file the program writes, under the faults a disk can have: full, read-only, a folder in the file's
+// place. The write reports the failure (with its reason where the writer gives one), the old file stays
+// whole and no partial file is left beside it.
+#include "core/EksportCSV.h"
+#include "core/Funkcjegeo.h"
+#include "core/TObiektyQZ.h"
+#include "core/UkladKolumn.h"
+#include "platform/CabArchive.h"
+#include "platform/IniFile.h"
+#include "storage/DMModule.h"
+#include "support/CatalogueFixtures.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Usterka { PelnyDysk, FolderTylkoDoOdczytu, FolderZamiastPliku };
+
+// Writes the program's file at the path; false on failure, with the reason in powod where the writer has one.
+using Zapis = std::function<bool(const QString &sciezka, QString &powod)>;
+
+struct Plik {
+    const char *nazwa;
+    bool podajePowod;
+    Zapis zapisz;
+};
+
+TObiektyQZ &katalog()
+{
+    static TObiektyQZ k;
+    if (k.LiczbaObiektow(false) == 0)
+        TestSupport::wypelnij(k, 50, false);
+    return k;
+}
+
+const QList<Plik> &pliki()
+{
+    static const QString zrodloKopii = [] {
+        static QTemporaryDir katalogZrodla;
+        const QString sciezka = katalogZrodla.filePath(QStringLiteral("ksiazki.sv"));
+        QFile plik(sciezka);
+        if (plik.open(QIODevice::WriteOnly))
+            plik.write(TDM::ZbudujPlik(katalog()));
+        return sciezka;
+    }();
+    static const QList<Plik> lista{
+        {"data file", true, [](const QString &s, QString &p) { return TDM().ZapiszBaze(s, &katalog(), &p); }},
+        {"protected data file", true,
+         [](const QString &s, QString &p) {
+             TDM modul;
+             modul.Haslo = QStringLiteral("haslo-testowe");
+             return modul.ZapiszBaze(s, &katalog(), &p);
+         }},
+        {"new data file", true,
+         [](const QString &s, QString &p) { return TDM::UtworzPustyPlik(s, katalog().NazwaKolekcji, &p); }},
+        {"backup", true,
+         [](const QString &s, QString &p) {
+             CabArchive archiwum;
+             archiwum.addFile(zrodloKopii);
+             return archiwum.write(s, &p);
+         }},
+        {"settings", false,
+         [](const QString &s, QString &) {
+             return IniFile(s).writeString(QStringLiteral("Dane"), QStringLiteral("Baza"), QStringLiteral("nowa"));
+         }},
+        {"column layout", false,
+         [](const QString &s, QString &) {
+             ListaKolumn kolumny;
+             katalog().WypelnijKolumnyDomyslne(kolumny, true);
+             return UkladKolumn::Zapisz(s, kolumny);
+         }},
+        {"text file", false,
+         [](const QString &s, QString &) { return ZapiszTekstDoPliku(QStringLiteral("<html>nowa</html>"), s); }},
+        {"CSV export", true,
+         [](const QString &s, QString &p) {
+             return ZapiszEksportCSV(katalog(), {{QStringLiteral("Tytuł"), QStringLiteral("2")}}, false,
+                                     QLatin1Char(';'), s, p);
+         }},
+    };
+    return lista;
+}
+
+const QByteArray staraTresc("stara tresc\r\n");
+
+// A small file system of our own in the folder, when the process may mount one.
+bool zamontujTmpfs(const QString &folder, const char *opcje)
+{
+    return geteuid() == 0 && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, opcje) == 0;
+}
+
+// Fills the file system of the folder to the last byte.
+void wypelnij(const QString &folder)
+{
+    QFile wypelnienie(QDir(folder).filePath(QStringLiteral(".wypelnienie")));
+    if (!wypelnienie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray porcja(512, 'x');
+    while (wypelnienie.write(porcja) > 0) {
+    }
+    while (wypelnienie.write("x", 1) > 0) {
+    }
+}
+
+// Files of the folder other than the old file and the filler.
+QStringList obcePliki(const QString &folder, const QString &nazwa)
+{
+    QStringList obce = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    obce.removeAll(nazwa);
+    obce.removeAll(QStringLiteral(".wypelnienie"));
+    return obce;
+}
+
+}
+
+class WriteFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeFails_data()
+    {
+        QTest::addColumn<int>("plik");
+        QTest::addColumn<Usterka>("usterka");
+        for (int i = 0; i < pliki().size(); ++i) {
+            const char *nazwa = pliki()[i].nazwa;
+            QTest::addRow("%s, full disk", nazwa) << i << Usterka::PelnyDysk;
+            QTest::addRow("%s, read-only folder", nazwa) << i << Usterka::FolderTylkoDoOdczytu;
+            QTest::addRow("%s, folder in its place", nazwa) << i << Usterka::FolderZamiastPliku;
+        }
+    }
+
+    void writeFails()
+    {
+        QFETCH(int, plik);
+        QFETCH(Usterka, usterka);
+        const Plik &opis = pliki()[plik];
+        QTemporaryDir tymczasowy;
+        const QString folder = tymczasowy.filePath(QStringLiteral("dysk"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString nazwa = QStringLiteral("plik.dat");
+        const QString sciezka = QDir(folder).filePath(nazwa);
+
+        bool zamontowany = false;
+        bool limitRozmiaru = false;
+        struct rlimit poprzedniLimit {};
+        if (usterka == Usterka::FolderZamiastPliku) {
+            QVERIFY(QDir(folder).mkdir(nazwa));
+        } else {
+            zamontowany = zamontujTmpfs(folder, "size=64k");
+            if (!zamontowany && geteuid() == 0 && usterka == Usterka::FolderTylkoDoOdczytu)
+                QSKIP("no tmpfs can be mounted here, and permissions do not stop root");
+            QFile stary(sciezka);
+            QVERIFY(stary.open(QIODevice::WriteOnly));
+            QCOMPARE(stary.write(staraTresc), staraTresc.size());
+            stary.close();
+            if (usterka == Usterka::PelnyDysk) {
+                if (zamontowany) {
+                    wypelnij(folder);
+                } else {
+                    // Without a small file system of our own: a file-size limit makes every write fail.
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    getrlimit(RLIMIT_FSIZE, &poprzedniLimit);
+                    struct rlimit limit = poprzedniLimit;
+                    limit.rlim_cur = 1;
+                    limitRozmiaru = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+                    QVERIFY(limitRozmiaru);
+                }
+            } else if (zamontowany) {
+                QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                                 nullptr),
+                         0);
+            } else {
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            }
+        }
+
+        QString powod;
+        const bool zapisany = opis.zapisz(sciezka, powod);
+        if (limitRozmiaru)
+            setrlimit(RLIMIT_FSIZE, &poprzedniLimit);
+        const QStringList obce = obcePliki(folder, nazwa);
+        QByteArray tresc;
+        if (usterka != Usterka::FolderZamiastPliku) {
+            QFile stary(sciezka);
+            QVERIFY(stary.open(QIODevice::ReadOnly));
+            tresc = stary.readAll();
+        }
+        if (zamontowany)
+            umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+        else
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(!zapisany);
+        if (opis.podajePowod)
+            QVERIFY2(!powod.isEmpty(), "the failure has no reason");
+        QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QLatin1Char(' '))));
+        if (usterka == Usterka::FolderZamiastPliku)
+            QVERIFY(QFileInfo(sciezka).isDir());
+        else
+            QCOMPARE(tresc, staraTresc);
+    }
+};
+
+SHELVIO_TEST_MAIN_CORE(WriteFaultsTest)
+#include "write_faults_test.moc"
