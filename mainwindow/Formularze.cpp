@@ -2,6 +2,7 @@
 
 #include "core/Zmienneglobalne.h"
 #include "itemeditor/KsiazkaFormularz.h"
+#include "itemeditor/ListaFolderow.h"
 #include "itemeditor/PlikiDodatkowe.h"
 #include "itemeditor/PowiekszeniePlikuGraficznego.h"
 #include "itemeditor/WyborOpisow.h"
@@ -63,6 +64,16 @@ void polaczSortowanie()
     FormSortujOsoby->PrzejmijSortowanie = [] { FormSlownikDrzew->PrzejmijSortowanie(); };
 }
 
+// "Aktualizacja łączy do zdjęć i dokumentów ...": true when a link was re-pointed.
+void polaczNapraweLaczy()
+{
+    ListDialogs::biezace().NaprawaLaczy = [] {
+        FormListaFolderowNaZdjecia->Zmieniono = false;
+        Prompts::current().exec(*FormListaFolderowNaZdjecia);
+        return FormListaFolderowNaZdjecia->Zmieniono;
+    };
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -88,8 +99,10 @@ QWidget *UtworzFormularze()
     FormImportCSV = new TFormImportCSV;
     FormEdycjaPliku = new TFormEdycjaPliku;
     FormPwiekszenie = new TFormPwiekszenie;
+    FormListaFolderowNaZdjecia = new TFormListaFolderowNaZdjecia;
     polaczModulDanych();
     polaczEdytor();
+    polaczNapraweLaczy();
     polaczImportCSV();
     polaczSortowanie();
     return FormSlownikDrzew;
@@ -100,6 +113,8 @@ void ZniszczFormularze()
     ListDialogs::biezace().EdytorPozycji = nullptr;
     ListDialogs::biezace().ImportCSV = nullptr;
     zniszcz(FormImportCSV);
+    ListDialogs::biezace().NaprawaLaczy = nullptr;
+    zniszcz(FormListaFolderowNaZdjecia);
     zniszcz(FormPwiekszenie);
     zniszcz(FormEdycjaPliku);
     zniszcz(FormSelectOpis);
