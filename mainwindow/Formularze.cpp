@@ -14,6 +14,7 @@
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Prompts.h"
 #include "reports/TFormImportCSV.h"
+#include "reports/document/TFormCreateWydruk.h"
 #include "storage/DMModule.h"
 #include "storage/HasloInputUnit.h"
 #include "storage/UZmianaHasla.h"
@@ -100,6 +101,7 @@ QWidget *UtworzFormularze()
     FormEdycjaPliku = new TFormEdycjaPliku;
     FormPwiekszenie = new TFormPwiekszenie;
     FormListaFolderowNaZdjecia = new TFormListaFolderowNaZdjecia;
+    FormCreateWydruk = new TFormCreateWydruk;
     polaczModulDanych();
     polaczEdytor();
     polaczNapraweLaczy();
@@ -112,6 +114,7 @@ void ZniszczFormularze()
 {
     ListDialogs::biezace().EdytorPozycji = nullptr;
     ListDialogs::biezace().ImportCSV = nullptr;
+    zniszcz(FormCreateWydruk);
     zniszcz(FormImportCSV);
     ListDialogs::biezace().NaprawaLaczy = nullptr;
     zniszcz(FormListaFolderowNaZdjecia);

@@ -1,8 +1,8 @@
 #include "reports/document/ReportPages.h"
 
-#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <thread>
@@ -69,15 +69,21 @@ void paint(QPainter &painter, const QRect &printArea, int pageNumber, int pageCo
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    const QFont font(ReportFonts::font(ReportStyleSheet::standard().textStyle(0)), ReportFonts::layoutDevice());
-    painter.setFont(font);
-    const QFontMetrics metrics(font, ReportFonts::layoutDevice());
     painter.setPen(Qt::black);
+    // Laid out on the 96 dpi device like the report's text, so that it scales with the painter on any device.
+    const QFont font(ReportFonts::font(ReportStyleSheet::standard().textStyle(0)), ReportFonts::layoutDevice());
     const int bottom = printArea.bottom() + 1;
-    const QString page = pageText(pageNumber, pageCount);
-    const int pageWidth = metrics.horizontalAdvance(page);
-    painter.drawText(QPoint(printArea.right() + 1 - pageWidth, bottom + metrics.ascent()), page);
-    painter.drawText(QPoint(printArea.left(), bottom + metrics.ascent()), programText());
+    auto line = [&](const QString &text, bool right) {
+        QTextLayout layout(text, font, ReportFonts::layoutDevice());
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        l.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const qreal x = right ? printArea.right() + 1 - l.naturalTextWidth() : printArea.left();
+        layout.draw(&painter, QPointF(x, bottom));
+    };
+    line(pageText(pageNumber, pageCount), true);
+    line(programText(), false);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     painter.drawLine(printArea.left(), bottom, printArea.right() + 1, bottom);
     painter.restore();

@@ -1,0 +1,298 @@
+#include "reports/document/RtfWriter.h"
+
+#include "platform/Codec.h"
+#include "reports/document/ReportLayout.h"
+
+#include <QHash>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;   // 1440 per inch, 96 pixels per inch
+
+// The Windows-1250 byte of each character above ASCII that the code page holds.
+const QHash<char16_t, char> &cp1250Bytes()
+{
+    static const QHash<char16_t, char> table = [] {
+        QHash<char16_t, char> t;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QString c = Cp1250::decode(QByteArray(1, char(b)));
+            if (c.size() == 1 && c[0] != QChar::ReplacementCharacter)
+                t.insert(c[0].unicode(), char(b));
+        }
+        return t;
+    }();
+    return table;
+}
+
+void appendNumber(QByteArray &out, const char *control, long long value)
+{
+    out += control;
+    out += QByteArray::number(value);
+}
+
+class Writer
+{
+public:
+    Writer(const ReportDocument &document, const ReportPageSetup &page)
+        : m_document(document), m_page(page)
+    {
+    }
+
+    QByteArray run()
+    {
+        header();
+        const int width = m_page.printArea().width();
+        for (const ReportItem &item : m_document.body.items) {
+            if (item.pageBreakBefore && item.kind != ReportItem::Kind::Paragraph)
+                m_out += "\\pard\\plain\\page\\par\n";
+            writeItem(item, width, 0, item.pageBreakBefore);
+        }
+        m_out += "}\n";
+        return std::move(m_out);
+    }
+
+private:
+    void header()
+    {
+        const ReportStyleSheet &styles = ReportStyleSheet::standard();
+        m_out += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
+        for (const ReportTextStyle &t : styles.text) {
+            if (!m_fonts.contains(t.family)) {
+                m_out += "{\\f" + QByteArray::number(m_fonts.size()) + "\\fswiss\\fcharset238 "
+                    + RtfWriter::escape(t.family) + ";}";
+                m_fonts << t.family;
+            }
+            if (!m_colors.contains(t.color))
+                m_colors << t.color;
+        }
+        m_out += "}\n{\\colortbl;";
+        for (const QColor &c : m_colors)
+            m_out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+                + QByteArray::number(c.blue()) + ";";
+        m_out += "}\n{\\stylesheet";
+        for (size_t i = 0; i < styles.paragraph.size(); ++i)
+            m_out += "{\\s" + QByteArray::number(qulonglong(i)) + paragraphControls(int(i)) + " "
+                + RtfWriter::escape(styles.paragraph[i].name) + ";}";
+        m_out += "}\n";
+        appendNumber(m_out, "\\paperw", qlonglong(m_page.pageSize.width()) * TwipsPerPixel);
+        appendNumber(m_out, "\\paperh", qlonglong(m_page.pageSize.height()) * TwipsPerPixel);
+        appendNumber(m_out, "\\margl", qlonglong(m_page.margins.left()) * TwipsPerPixel);
+        appendNumber(m_out, "\\margr", qlonglong(m_page.margins.right()) * TwipsPerPixel);
+        appendNumber(m_out, "\\margt", qlonglong(m_page.margins.top()) * TwipsPerPixel);
+        appendNumber(m_out, "\\margb", qlonglong(m_page.margins.bottom()) * TwipsPerPixel);
+        if (m_page.pageSize.width() > m_page.pageSize.height())
+            m_out += "\\landscape";
+        m_out += "\n";
+    }
+
+    QByteArray paragraphControls(int index) const
+    {
+        if (index < 0)
+            return QByteArray();
+        const ReportParagraphStyle &p = ReportStyleSheet::standard().paragraphStyle(index);
+        QByteArray c;
+        switch (p.align) {
+        case ReportParagraphStyle::Align::Left: c += "\\ql"; break;
+        case ReportParagraphStyle::Align::Center: c += "\\qc"; break;
+        case ReportParagraphStyle::Align::Right: c += "\\qr"; break;
+        case ReportParagraphStyle::Align::Justify: c += "\\qj"; break;
+        }
+        if (p.spaceBefore)
+            appendNumber(c, "\\sb", p.spaceBefore * TwipsPerPixel);
+        if (p.spaceAfter)
+            appendNumber(c, "\\sa", p.spaceAfter * TwipsPerPixel);
+        if (p.leftIndent)
+            appendNumber(c, "\\li", p.leftIndent * TwipsPerPixel);
+        if (p.topBorder)
+            c += "\\brdrt\\brdrs\\brdrw15\\brsp" + QByteArray::number(p.topBorderOffset * TwipsPerPixel);
+        return c;
+    }
+
+    QByteArray textControls(int index) const
+    {
+        const ReportTextStyle &t = ReportStyleSheet::standard().textStyle(index);
+        QByteArray c = "\\f" + QByteArray::number(m_fonts.indexOf(t.family)) + "\\fs"
+            + QByteArray::number(t.pointSize * 2) + "\\cf" + QByteArray::number(m_colors.indexOf(t.color) + 1);
+        if (t.bold)
+            c += "\\b";
+        if (t.italic)
+            c += "\\i";
+        if (t.underline)
+            c += "\\ul";
+        return c;
+    }
+
+    // Paragraph properties: \pard, the style and, inside a table, the nesting depth.
+    void startParagraph(int style, int depth, bool pageBreak)
+    {
+        m_out += "\\pard\\plain";
+        if (style >= 0)
+            appendNumber(m_out, "\\s", style);
+        m_out += paragraphControls(style);
+        if (depth > 0) {
+            m_out += "\\intbl";
+            appendNumber(m_out, "\\itap", depth);
+        }
+        if (pageBreak)
+            m_out += "\\pagebb";
+        m_out += ' ';
+    }
+
+    void writeItem(const ReportItem &item, int width, int depth, bool pageBreak = false)
+    {
+        switch (item.kind) {
+        case ReportItem::Kind::Paragraph:
+            startParagraph(item.paragraphStyle, depth, pageBreak);
+            m_out += '{' + textControls(item.textStyle) + ' ' + RtfWriter::escape(item.text) + '}';
+            m_out += "\\par\n";
+            return;
+        case ReportItem::Kind::Picture:
+            startParagraph(item.paragraphStyle, depth, pageBreak);
+            picture(item, width);
+            m_out += "\\par\n";
+            return;
+        case ReportItem::Kind::Table:
+            table(item, width, depth + 1);
+            return;
+        }
+    }
+
+    void picture(const ReportItem &item, int width)
+    {
+        if (!item.picture || item.picture->jpeg.isEmpty())
+            return;
+        const QImage &image = item.picture->image;
+        const int w = std::min(image.width(), std::max(width, 1));
+        const int h = image.width() ? image.height() * w / image.width() : 0;
+        m_out += "{\\pict\\jpegblip";
+        appendNumber(m_out, "\\picw", image.width());
+        appendNumber(m_out, "\\pich", image.height());
+        appendNumber(m_out, "\\picwgoal", qlonglong(w) * TwipsPerPixel);
+        appendNumber(m_out, "\\pichgoal", qlonglong(h) * TwipsPerPixel);
+        m_out += '\n';
+        const QByteArray hex = item.picture->jpeg.toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128) {
+            m_out += hex.mid(i, 128);
+            m_out += '\n';
+        }
+        m_out += '}';
+    }
+
+    QByteArray rowDefinition(const ReportTable &t, const ReportLayout::TableGeometry &g, int row) const
+    {
+        QByteArray d = "\\trowd";
+        appendNumber(d, "\\trgaph", t.paddingLeft * TwipsPerPixel);
+        appendNumber(d, "\\trleft", 0);
+        for (int c = 0; c < t.columnCount(); ++c) {
+            const ReportCell &cell = t.cell(row, c);
+            if (t.cellBorderWidth > 0) {
+                const QByteArray border = "\\brdrs\\brdrw" + QByteArray::number(t.cellBorderWidth * TwipsPerPixel);
+                if (!(cell.hiddenBorders & ReportCell::TopSide))
+                    d += "\\clbrdrt" + border;
+                if (!(cell.hiddenBorders & ReportCell::LeftSide))
+                    d += "\\clbrdrl" + border;
+                if (!(cell.hiddenBorders & ReportCell::BottomSide))
+                    d += "\\clbrdrb" + border;
+                if (!(cell.hiddenBorders & ReportCell::RightSide))
+                    d += "\\clbrdrr" + border;
+            }
+            d += cell.valign == ReportCell::VAlign::Top ? "\\clvertalt"
+                : cell.valign == ReportCell::VAlign::Middle ? "\\clvertalc" : "\\clvertalb";
+            appendNumber(d, "\\cellx", qlonglong(g.columnX[size_t(c)] + g.columnWidth[size_t(c)]) * TwipsPerPixel);
+        }
+        return d;
+    }
+
+    void table(const ReportItem &item, int width, int depth)
+    {
+        const ReportTable &t = *item.table;
+        const ReportLayout::TableGeometry g = m_layout.tableColumns(t, width);
+        const bool nested = depth > 1;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QByteArray definition = rowDefinition(t, g, r);
+            if (!nested)
+                m_out += definition + '\n';
+            for (int c = 0; c < t.columnCount(); ++c) {
+                const ReportFlow &content = t.cell(r, c).content;
+                const int inner = g.columnWidth[size_t(c)] - t.paddingLeft - t.paddingRight - 2 * t.cellBorderWidth;
+                // Every paragraph but the last ends with \par; the last ends the cell.
+                const bool endsWithText = !content.items.empty()
+                    && content.items.back().kind != ReportItem::Kind::Table;
+                for (size_t i = 0; i < content.items.size(); ++i) {
+                    writeItem(content.items[i], inner, depth);
+                    if (i + 1 == content.items.size() && endsWithText)
+                        m_out.chop(5);   // the "\par\n" of the cell's last paragraph
+                }
+                if (!endsWithText)
+                    startParagraph(-1, depth, false);
+                m_out += nested ? "\\nestcell\n" : "\\cell\n";
+            }
+            if (nested)
+                m_out += "{\\*\\nesttableprops" + definition + "\\nestrow}{\\nonesttables\\par}\n";
+            else
+                m_out += "\\row\n";
+        }
+        if (!nested)
+            m_out += "\\pard\\plain\n";
+    }
+
+    const ReportDocument &m_document;
+    const ReportPageSetup m_page;
+    const ReportLayout m_layout;
+    QByteArray m_out;
+    QStringList m_fonts;
+    QList<QColor> m_colors;
+};
+
+}
+
+namespace RtfWriter {
+
+QByteArray escape(const QString &text)
+{
+    const QHash<char16_t, char> &bytes = cp1250Bytes();
+    QByteArray out;
+    out.reserve(text.size() + 8);
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            out += '\\';
+            out += char(c);
+        } else if (c == u'\t') {
+            out += "\\tab ";
+        } else if (c == u'\n' || c == QChar::LineSeparator) {
+            out += "\\line ";
+        } else if (c < 0x20 || c == 0x7F) {
+            // Other control characters (CR included) carry nothing printable.
+        } else if (c < 0x80) {
+            out += char(c);
+        } else if (const auto it = bytes.constFind(c); it != bytes.constEnd()) {
+            out += "\\'";
+            out += QByteArray(1, it.value()).toHex();
+        } else {
+            out += "\\u" + QByteArray::number(qint16(c)) + '?';
+        }
+    }
+    return out;
+}
+
+QByteArray toRtf(const ReportDocument &document, const ReportPageSetup &page)
+{
+    return Writer(document, page).run();
+}
+
+bool save(const ReportDocument &document, const QString &path, QString *error, const ReportPageSetup &page)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toRtf(document, page)) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "reports/document/ReportDocument.h"
+#include "reports/document/ReportPages.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The report document as RTF: the styles' fonts and colours, paragraphs, tables with cells that hold
+// paragraphs, pictures or nested tables, JPEG pictures and page breaks. Text is Windows-1250 (\'hh);
+// characters outside it are written as \uN, and \, {, } and control characters are escaped, so no
+// text of the catalogue can become an RTF command.
+namespace RtfWriter {
+
+QByteArray toRtf(const ReportDocument &document, const ReportPageSetup &page = ReportPageSetup());
+
+// One text as RTF text, escaped as above.
+QByteArray escape(const QString &text);
+
+// Writes the RTF to the path through a temporary file: a failed write leaves no file and no partial one.
+// On failure gives false and the reason.
+bool save(const ReportDocument &document, const QString &path, QString *error = nullptr,
+          const ReportPageSetup &page = ReportPageSetup());
+
+}

@@ -1,0 +1,302 @@
+#include "platform/Codec.h"
+#include "reports/DrukowanieRaportu.h"
+#include "reports/document/PdfExport.h"
+#include "reports/document/ReportPages.h"
+#include "reports/document/RtfWriter.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What a small RTF reader sees: whether the groups balance, the text in order (paragraphs end in "\n",
+// cells in "|"), and how often the structure words occur.
+struct RtfReading {
+    bool balanced = true;
+    QString text;
+    QHash<QString, int> words;
+};
+
+RtfReading readRtf(const QByteArray &rtf)
+{
+    RtfReading r;
+    int depth = 0;
+    int skipFrom = -1;          // depth of a group whose text is not document text
+    bool groupStart = false;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++depth;
+            groupStart = true;
+            continue;
+        }
+        if (c == '}') {
+            if (skipFrom == depth)
+                skipFrom = -1;
+            if (--depth < 0)
+                r.balanced = false;
+            groupStart = false;
+            continue;
+        }
+        const bool skipping = skipFrom >= 0;
+        if (c == '\\') {
+            const char n = i + 1 < rtf.size() ? rtf[i + 1] : 0;
+            if (n == '\\' || n == '{' || n == '}') {
+                if (!skipping)
+                    r.text += QLatin1Char(n);
+                ++i;
+            } else if (n == '\'') {
+                if (!skipping)
+                    r.text += Cp1250::decode(QByteArray::fromHex(rtf.mid(i + 2, 2)));
+                i += 3;
+            } else if (n == '*') {
+                skipFrom = skipFrom >= 0 ? skipFrom : depth;
+                ++i;
+            } else {
+                qsizetype j = i + 1;
+                while (j < rtf.size() && std::isalpha(uchar(rtf[j])))
+                    ++j;
+                const QString word = QString::fromLatin1(rtf.mid(i + 1, j - i - 1));
+                qsizetype k = j;
+                if (k < rtf.size() && rtf[k] == '-')
+                    ++k;
+                while (k < rtf.size() && std::isdigit(uchar(rtf[k])))
+                    ++k;
+                const QByteArray number = rtf.mid(j, k - j);
+                if (k < rtf.size() && rtf[k] == ' ')
+                    ++k;
+                i = k - 1;
+                if (skipFrom < 0 || word == u"nestrow")
+                    ++r.words[word];
+                if (groupStart && (word == u"pict" || word == u"fonttbl" || word == u"colortbl"
+                                   || word == u"stylesheet" || word == u"nonesttables"))
+                    skipFrom = skipFrom >= 0 ? skipFrom : depth;
+                if (skipFrom >= 0)
+                    continue;
+                if (word == u"u") {
+                    r.text += QChar(char16_t(number.toShort()));
+                    if (i + 1 < rtf.size() && rtf[i + 1] == '?')
+                        ++i;
+                } else if (word == u"par") {
+                    r.text += u'\n';
+                } else if (word == u"cell" || word == u"nestcell") {
+                    r.text += u'|';
+                } else if (word == u"line") {
+                    r.text += u'/';
+                }
+            }
+            groupStart = false;
+            continue;
+        }
+        groupStart = false;
+        if (!skipping && c != '\n' && c != '\r')
+            r.text += QLatin1Char(c);
+    }
+    r.balanced = r.balanced && depth == 0;
+    return r;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::shared_ptr<ReportDocument> pagesOfLines(int lines)
+{
+    auto doc = std::make_shared<ReportDocument>();
+    for (int i = 0; i < lines; ++i)
+        doc->body.addParagraph(QStringLiteral("Wiersz raportu %1").arg(i), 0, 2);
+    return doc;
+}
+
+std::shared_ptr<const ReportPicture> smallPicture()
+{
+    auto picture = std::make_shared<ReportPicture>();
+    picture->image = QImage(40, 20, QImage::Format_RGB32);
+    picture->image.fill(Qt::red);
+    QBuffer buffer(&picture->jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture->image.save(&buffer, "JPEG");
+    return picture;
+}
+
+}
+
+class ReportExportTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // A report with a page break, a table whose cell holds a nested table, a picture and hostile text.
+    ReportDocument sample()
+    {
+        ReportDocument doc;
+        doc.body.addParagraph(QStringLiteral("Tytuł {\\par} \\rtf1 ąę€ 漢\x01"), 1, 2);
+        auto inner = std::make_shared<ReportTable>(2, 2);
+        inner->cell(0, 0).content.addParagraph(QStringLiteral("a"), 10, 3);
+        inner->cell(0, 1).content.addParagraph(QStringLiteral("b"), 0, 2);
+        inner->cell(1, 0).content.addParagraph(QStringLiteral("c"), 10, 3);
+        inner->cell(1, 1).content.addLines(QStringLiteral("d1\r\nd2"), 0, 2, 2);
+        auto outer = std::make_shared<ReportTable>(1, 2);
+        outer->cell(0, 0).content.addPicture(smallPicture(), 1);
+        outer->cell(0, 1).content.addTable(inner, QStringLiteral("podtabela"));
+        doc.body.addTable(outer);
+        doc.body.addParagraph(QStringLiteral("Druga"), 1, 2);
+        doc.setPageBreakBefore(2);
+        return doc;
+    }
+
+private slots:
+    void rtfStructure()
+    {
+        const RtfReading r = readRtf(RtfWriter::toRtf(sample()));
+        QVERIFY(r.balanced);
+        QCOMPARE(r.text, QStringLiteral("Tytuł {\\par} \\rtf1 ąę€ 漢\n|a|b|c|d1\nd2||Druga\n"));
+        QCOMPARE(r.words.value(QStringLiteral("row")), 1);
+        QCOMPARE(r.words.value(QStringLiteral("nestrow")), 2);
+        QCOMPARE(r.words.value(QStringLiteral("pagebb")), 1);
+        QCOMPARE(r.words.value(QStringLiteral("pict")), 1);
+        QCOMPARE(r.words.value(QStringLiteral("rtf")), 1);
+    }
+
+    void rtfEscapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("braces and backslash") << QStringLiteral("}{\\b") << QByteArray("\\}\\{\\\\b");
+        QTest::newRow("Windows-1250 letter") << QStringLiteral("ż") << QByteArray("\\'bf");
+        QTest::newRow("outside Windows-1250") << QStringLiteral("漢") << QByteArray("\\u28450?");
+        QTest::newRow("above 32767 is negative") << QStringLiteral("\uFF21") << QByteArray("\\u-223?");
+        QTest::newRow("control characters dropped") << QStringLiteral("a\x01\x1b\rb") << QByteArray("ab");
+        QTest::newRow("tab and line break") << QStringLiteral("a\tb\nc") << QByteArray("a\\tab b\\line c");
+    }
+
+    void rtfEscapes()
+    {
+        QFETCH(QString, text);
+        QTEST(RtfWriter::escape(text), "rtf");
+    }
+
+    void rtfSavedWholeOrNotAtAll()
+    {
+        const QString path = dir.filePath(QStringLiteral("raport.doc"));
+        QVERIFY(RtfWriter::save(sample(), path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("{\\rtf1"));
+        QString error;
+        QVERIFY(!RtfWriter::save(sample(), dir.filePath(QStringLiteral("brak/raport.rtf")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("brak/raport.rtf"))));
+    }
+
+    void rtfOpensInLibreOffice()
+    {
+        const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+        if (office.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        const QString path = dir.filePath(QStringLiteral("lo.rtf"));
+        QVERIFY(RtfWriter::save(sample(), path));
+        run(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                     QStringLiteral("--outdir"), dir.path(), path});
+        const QString text = run(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("lo.pdf")), QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Druga")));
+        QVERIFY(text.contains(QStringLiteral("d2")));
+    }
+
+    void pdfPageSizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QSize>("points");
+        QTest::newRow("no width") << 0 << false << QSize(595, 842);
+        QTest::newRow("no width, printer landscape") << 0 << true << QSize(842, 595);
+        QTest::newRow("600 fits A4") << 600 << false << QSize(595, 842);
+        QTest::newRow("700 turns A4") << 700 << false << QSize(842, 595);
+        QTest::newRow("900 turns A4") << 900 << false << QSize(842, 595);
+        QTest::newRow("1000 wider page") << 1000 << false << QSize(1191, 842);
+        QTest::newRow("1500 as wide as needed") << 1500 << false << QSize(1294, 842);
+    }
+
+    void pdfPageSizes()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, landscape);
+        QFETCH(QSize, points);
+        QCOMPARE(PdfExport::pageSizePoints(width, landscape), points);
+        const QString path = dir.filePath(QStringLiteral("size.pdf"));
+        QVERIFY(PdfExport::save(pagesOfLines(3), width, landscape, path));
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const QRegularExpression size(QStringLiteral("Page size:\\s+%1 x %2 pts").arg(points.width()).arg(points.height()));
+        QVERIFY2(info.contains(size), qPrintable(info));
+    }
+
+    void pdfFooterOnEveryPage()
+    {
+        const QString path = dir.filePath(QStringLiteral("stopka.pdf"));
+        int calls = 0;
+        QVERIFY(PdfExport::save(pagesOfLines(150), 0, false, path, nullptr, [&](int, int) { return ++calls > 0; }));
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        QVERIFY(pages >= 3);
+        QCOMPARE(calls, pages);
+        for (int i = 1; i <= pages; ++i) {
+            const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(i),
+                                     QStringLiteral("-l"), QString::number(i), path, QStringLiteral("-")});
+            QVERIFY2(text.contains(QStringLiteral("-- Strona %1 z %2 --").arg(i).arg(pages)), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Wydruk z programu Shelvio")));
+        }
+    }
+
+    void pdfFailureLeavesNoFile()
+    {
+        QString error;
+        const QString missing = dir.filePath(QStringLiteral("brak/raport.pdf"));
+        QVERIFY(!PdfExport::save(pagesOfLines(3), 0, false, missing, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(missing));
+        // Stopped half way: the file that was there stays as it was.
+        const QString existing = dir.filePath(QStringLiteral("stary.pdf"));
+        QFile old(existing);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("stary");
+        old.close();
+        QVERIFY(!PdfExport::save(pagesOfLines(150), 0, false, existing, nullptr, [](int done, int) { return done < 2; }));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("stary"));
+    }
+
+    void printingOnePage()
+    {
+        const auto doc = pagesOfLines(300);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("druk.pdf"));
+        printer.setOutputFileName(path);
+        const ReportPages pages(doc, ReportPageSetup::fromPageLayout(printer.pageLayout()));
+        QVERIFY(pages.pageCount() >= 5);
+        QVERIFY(DrukujRaport(pages, printer, QStringLiteral("Raport"), 3, 3));
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("-- Strona 3 z %1 --").arg(pages.pageCount())));
+        QVERIFY(text.contains(QStringLiteral("Wiersz raportu")));
+        QVERIFY(!DrukujRaport(pages, printer, QStringLiteral("Raport"), pages.pageCount() + 1, pages.pageCount() + 1));
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(ReportExportTest)
+#include "report_export_test.moc"
