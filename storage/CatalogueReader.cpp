@@ -4,269 +4,21 @@
 #include "core/TObiektyQZ.h"
 #include "storage/Cryptograph.h"
 
+#include "storage/CzytaniePorcjami.h"
+
 #include <QFile>
-#include <QStringDecoder>
+#include <QThread>
 
-#include <pugixml.hpp>
+#include <sys/mman.h>
+#include <unistd.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cstring>
-#include <deque>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-// A whole 32-bit number: decimal digits with an optional sign, blanks around allowed.
-bool czytajLiczbe(const char *tekst, int &wynik)
-{
-    std::string_view s(tekst);
-    const auto bialy = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && bialy(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && bialy(s.back()))
-        s.remove_suffix(1);
-    if (s.size() > 1 && s.front() == '+' && s[1] != '-')
-        s.remove_prefix(1);
-    if (s.empty())
-        return false;
-    const auto [koniec, blad] = std::from_chars(s.data(), s.data() + s.size(), wynik);
-    return blad == std::errc() && koniec == s.data() + s.size();
-}
-
-bool czytajAtrybut(const pugi::xml_node &wezel, const char *nazwa, int &wynik)
-{
-    const pugi::xml_attribute a = wezel.attribute(nazwa);
-    return a && czytajLiczbe(a.value(), wynik);
-}
-
-pugi::xml_node znajdzElement(const pugi::xml_node &rodzic, const char *nazwa)
-{
-    for (pugi::xml_node w = rodzic.first_child(); w; w = w.next_sibling()) {
-        if (w.type() == pugi::node_element && std::strcmp(w.name(), nazwa) == 0)
-            return w;
-    }
-    return {};
-}
-
-// One numbered attribute of a photo or document entry (ZDJN_3, DOKS_1, ...).
-struct AtrybutPliku {
-    int rodzaj;   // 0 photo, 1 document
-    int pole;     // 0 name, 1 path, 2 print flag
-    int k;        // from 1
-    const char *wartosc;
-};
-
-// Reads "ZDJN_<k>" and the like; k is decimal without leading zeros.
-bool czytajNazwePliku(const char *nazwa, AtrybutPliku &wynik)
-{
-    int rodzaj;
-    if (std::strncmp(nazwa, "ZDJ", 3) == 0)
-        rodzaj = 0;
-    else if (std::strncmp(nazwa, "DOK", 3) == 0)
-        rodzaj = 1;
-    else
-        return false;
-    const char *p = nazwa + 3;
-    const char *pola = "NPS";
-    const char *pole = *p ? std::strchr(pola, *p) : nullptr;
-    if (!pole || p[1] != '_' || p[2] < '1' || p[2] > '9')
-        return false;
-    const char *cyfry = p + 2;
-    const char *koniec = cyfry + std::strlen(cyfry);
-    int k = 0;
-    const auto [za, blad] = std::from_chars(cyfry, koniec, k);
-    if (blad != std::errc() || za != koniec)
-        return false;
-    wynik = {rodzaj, int(pole - pola), k, nullptr};
-    return true;
-}
-
-// Codes of the attribute names other than the stored values (which map to their schema positions).
-enum : int { kodId = -1, kodZdj = -2, kodDok = -3, kodNieznany = -4 };
-
-// Attribute names to codes: a small open-addressing table built once per read. The hash takes the
-// name's length and three of its bytes, which tells the schema's names apart well and costs little.
-class TablicaNazw
-{
-public:
-    void dodaj(const std::string &nazwa, int kod)
-    {
-        m_nazwy.push_back(nazwa);
-        const size_t dlugosc = nazwa.size();
-        for (size_t i = skrot(nazwa.data(), dlugosc);; i = (i + 1) & maska) {
-            Slot &slot = m_sloty[i];
-            if (slot.kod == kodNieznany) {
-                slot = {m_nazwy.back().c_str(), quint32(dlugosc), kod};
-                return;
-            }
-            if (slot.dlugosc == dlugosc && std::memcmp(slot.nazwa, nazwa.data(), dlugosc) == 0)
-                return;   // the first definition of a name holds
-        }
-    }
-
-    int znajdz(const char *nazwa) const
-    {
-        size_t dlugosc = 0;
-        while (nazwa[dlugosc])
-            ++dlugosc;
-        for (size_t i = skrot(nazwa, dlugosc);; i = (i + 1) & maska) {
-            const Slot &slot = m_sloty[i];
-            if (slot.kod == kodNieznany)
-                return kodNieznany;
-            if (slot.dlugosc == dlugosc && std::memcmp(slot.nazwa, nazwa, dlugosc) == 0)
-                return slot.kod;
-        }
-    }
-
-private:
-    struct Slot {
-        const char *nazwa = nullptr;
-        quint32 dlugosc = 0;
-        int kod = kodNieznany;
-    };
-
-    static size_t skrot(const char *nazwa, size_t dlugosc)
-    {
-        if (dlugosc == 0)
-            return 0;
-        const size_t h = dlugosc * 0x9E3779B1u ^ quint8(nazwa[0]) * 0x85EBCA77u
-                         ^ quint8(nazwa[dlugosc / 2]) * 0xC2B2AE3Du ^ quint8(nazwa[dlugosc - 1]) * 0x27D4EB2Fu;
-        return (h ^ (h >> 13)) & maska;
-    }
-
-    static constexpr size_t rozmiar = 512;
-    static constexpr size_t maska = rozmiar - 1;
-    std::vector<Slot> m_sloty = std::vector<Slot>(rozmiar);
-    std::deque<std::string> m_nazwy;   // the slots point into these
-};
-
-// Walks the attributes of one Obiekt once and keeps, for each known name, its first occurrence.
-class CzytnikObiektu
-{
-public:
-    explicit CzytnikObiektu(const TObiektyQZ &kolekcja)
-    {
-        ListaPozycji pola;
-        kolekcja.WypelnijPolaZapisu(pola, true);
-        for (const PozycjaListy &p : std::as_const(pola))
-            m_nazwy.dodaj(p.Tekst.toStdString(), kolekcja.PozycjaAtrybutu(p.Id));
-        m_nazwy.dodaj("ID", kodId);
-        m_nazwy.dodaj("ZDJ", kodZdj);
-        m_nazwy.dodaj("DOK", kodDok);
-        m_wartosci.resize(size_t(kolekcja.LiczbaAtrybutow()));
-        m_dlugosci.resize(m_wartosci.size());
-        m_konce.resize(m_wartosci.size());
-    }
-
-    // Builds the record of one Obiekt element; none when a required attribute is missing or wrong.
-    std::unique_ptr<TObiektQZ> czytaj(const pugi::xml_node &element, TObiektyQZ *kolekcja)
-    {
-        std::fill(m_wartosci.begin(), m_wartosci.end(), nullptr);
-        m_pliki.clear();
-        const char *id = nullptr;
-        const char *liczbaZdjec = nullptr;
-        const char *liczbaDokumentow = nullptr;
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-            const int kod = m_nazwy.znajdz(a.name());
-            if (kod >= 0) {
-                if (!m_wartosci[size_t(kod)])
-                    m_wartosci[size_t(kod)] = a.value();
-            } else if (kod == kodId) {
-                if (!id)
-                    id = a.value();
-            } else if (kod == kodZdj) {
-                if (!liczbaZdjec)
-                    liczbaZdjec = a.value();
-            } else if (kod == kodDok) {
-                if (!liczbaDokumentow)
-                    liczbaDokumentow = a.value();
-            } else {
-                AtrybutPliku plik;
-                if (czytajNazwePliku(a.name(), plik)) {
-                    plik.wartosc = a.value();
-                    m_pliki.push_back(plik);
-                }
-            }
-        }
-
-        int numer = 0;
-        if (!id || !czytajLiczbe(id, numer))
-            return nullptr;
-        auto obiekt = std::make_unique<TObiektQZ>(kolekcja);
-        obiekt->Numer = numer;
-        ustawWartosci(*obiekt);
-        if (!czytajPliki(liczbaZdjec, 0, obiekt->Zdjecia) || !czytajPliki(liczbaDokumentow, 1, obiekt->Dokumenty))
-            return nullptr;
-        return obiekt;
-    }
-
-private:
-    // All stored values at once: decoded one after another into one text, in schema order.
-    void ustawWartosci(TObiektQZ &obiekt)
-    {
-        qsizetype miejsce = 0;
-        for (size_t pozycja = 0; pozycja < m_wartosci.size(); ++pozycja) {
-            const char *wartosc = m_wartosci[pozycja];
-            m_dlugosci[pozycja] = wartosc && *wartosc ? qsizetype(std::strlen(wartosc)) : 0;
-            if (m_dlugosci[pozycja])
-                miejsce += m_dekoder.requiredSpace(m_dlugosci[pozycja]);
-        }
-        if (miejsce == 0)
-            return;
-        QString teksty(miejsce, Qt::Uninitialized);
-        QChar *const poczatek = teksty.data();
-        QChar *p = poczatek;
-        for (size_t pozycja = 0; pozycja < m_wartosci.size(); ++pozycja) {
-            if (m_dlugosci[pozycja])
-                p = m_dekoder.appendToBuffer(p, QByteArrayView(m_wartosci[pozycja], m_dlugosci[pozycja]));
-            m_konce[pozycja] = quint32(p - poczatek);
-        }
-        teksty.truncate(p - poczatek);
-        obiekt.UstawWartosci(std::move(teksty), m_konce.data());
-    }
-
-    // The entries of one kind: name and path of each of the counted entries are required, the flag is not.
-    bool czytajPliki(const char *liczbaTekst, int rodzaj, QList<TPlikM> &cel)
-    {
-        if (!liczbaTekst)
-            return true;
-        int liczba = 0;
-        if (!czytajLiczbe(liczbaTekst, liczba))
-            return false;
-        if (liczba <= 0)
-            return true;
-        // Every counted entry needs two attributes, so a count above the attributes seen must fail.
-        if (qsizetype(liczba) > qsizetype(m_pliki.size()))
-            return false;
-        m_tabela.assign(size_t(liczba) * 3, nullptr);
-        for (const AtrybutPliku &p : m_pliki) {
-            if (p.rodzaj == rodzaj && p.k <= liczba) {
-                const char *&miejsce = m_tabela[size_t(p.k - 1) * 3 + size_t(p.pole)];
-                if (!miejsce)
-                    miejsce = p.wartosc;
-            }
-        }
-        cel.reserve(liczba);
-        for (int k = 0; k < liczba; ++k) {
-            const char *const *pola = &m_tabela[size_t(k) * 3];
-            if (!pola[0] || !pola[1])
-                return false;
-            cel.append({QString::fromUtf8(pola[0]), QString::fromUtf8(pola[1]),
-                        pola[2] ? QString::fromUtf8(pola[2]) : QString()});
-        }
-        return true;
-    }
-
-    TablicaNazw m_nazwy;
-    QStringDecoder m_dekoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    std::vector<qsizetype> m_dlugosci;
-    std::vector<quint32> m_konce;
-    std::vector<const char *> m_wartosci;
-    std::vector<AtrybutPliku> m_pliki;
-    std::vector<const char *> m_tabela;
-};
+using namespace OdczytPliku;
 
 // Shows the progress window for its lifetime.
 class PokazanyPostep
@@ -318,25 +70,45 @@ private:
 
 }
 
+namespace {
+
+// The whole file; false when it cannot be read.
+bool czytajPlik(const QString &sciezka, QByteArray &bufor)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return false;
+    bufor = plik.readAll();
+    return plik.error() == QFileDevice::NoError;
+}
+
+// Pages of a large buffer that the read no longer needs go back to the system at once, so that the file's
+// text and the records built from it are not held whole side by side.
+constexpr qsizetype najmniejszyZwalniany = qsizetype(64) << 20;
+
+void oddajStrony(const char *dane, qsizetype dlugosc)
+{
+    const auto strona = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr od = (quintptr(dane) + strona - 1) & ~(strona - 1);
+    const quintptr koniec = (quintptr(dane) + quintptr(dlugosc)) & ~(strona - 1);
+    if (koniec > od)
+        madvise(reinterpret_cast<void *>(od), koniec - od, MADV_DONTNEED);
+}
+
+}
+
 bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
 {
     if (!kolekcja)
         return false;
     // Every open starts plain: a failed one must not leave the previous file's password in force.
     Haslo.clear();
+    CzytanyWPorcjach = false;
 
     // Taken before the bytes are read: a change made while reading then shows at the next save.
     const StanPliku stan = stanPliku(sciezka);
     QByteArray bufor;
-    {
-        QFile plik(sciezka);
-        if (!plik.open(QIODevice::ReadOnly))
-            return false;
-        bufor = plik.readAll();
-        if (plik.error() != QFileDevice::NoError)
-            return false;
-    }
-    if (bufor.size() < 11)
+    if (!czytajPlik(sciezka, bufor) || bufor.size() < 11)
         return false;
 
     // A plain file begins with "<Baza"; anything else is taken for a protected one.
@@ -350,14 +122,79 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
             return false;
     }
 
+    const QByteArray nazwaKorzenia = "Baza" + kolekcja->NazwaKolekcji.toUtf8();
+    bool czyszczony = false;
+    if (bufor.size() >= 2 * RozmiarPorcji) {
+        const WynikWPorcjach wynik = wczytajWPorcjach(bufor, nazwaKorzenia, haslo, stan, kolekcja, czyszczony);
+        if (wynik != WynikWPorcjach::JakoDokument)
+            return wynik == WynikWPorcjach::Wczytany;
+    }
+    // Parts of the text went back to the system: the file is read again for the one-document reading.
+    if (czyszczony && (!czytajPlik(sciezka, bufor) || bufor.size() < 11 || (zabezpieczony && !OdszyfrujBajty(haslo, bufor))))
+        return false;
+    return wczytajJakoDokument(bufor, nazwaKorzenia, haslo, stan, kolekcja);
+}
+
+TDM::WynikWPorcjach TDM::wczytajWPorcjach(const QByteArray &bufor, const QByteArray &nazwaKorzenia,
+                                          const QString &haslo, const StanPliku &stan, TObiektyQZ *kolekcja,
+                                          bool &czyszczony)
+{
+    UkladPliku uklad;
+    if (!ZnajdzUklad(bufor, nazwaKorzenia, uklad))
+        return WynikWPorcjach::JakoDokument;
+    // What fails before the records is left to the one-document reading, which fails the same way.
+    int ostatni = 11000;
+    int liczba = 0;
+    if ((uklad.korzen.attribute("ID") && !czytajAtrybut(uklad.korzen, "ID", ostatni))
+        || !czytajAtrybut(uklad.obiekty, "Liczba", liczba))
+        return WynikWPorcjach::JakoDokument;
+
+    std::vector<std::unique_ptr<TObiektQZ>> dzieci;
+    // The window shows the children read while the threads read them; joining them is quick.
+    const PokazanyPostep postep(Postep);
+    postep.ustaw(0, liczba);
+    UstawieniaPorcji ustawienia;
+    ustawienia.watki = Watki > 0 ? Watki : QThread::idealThreadCount();
+    ustawienia.rozmiarPorcji = RozmiarPorcji;
+    ustawienia.postep = [&postep, liczba](qsizetype przeczytane) {
+        if (przeczytane > 0)
+            postep.ustaw(int(std::min<qsizetype>(przeczytane, liczba)), liczba);
+    };
+    if (bufor.size() >= najmniejszyZwalniany) {
+        ustawienia.zwolnij = [&czyszczony](const char *dane, qsizetype dlugosc) {
+            oddajStrony(dane, dlugosc);
+            czyszczony = true;
+        };
+    }
+    if (!CzytajPorcjami(bufor.constData(), uklad.poczatekTresci, uklad.koniecTresci, kolekcja, ustawienia, dzieci))
+        return WynikWPorcjach::JakoDokument;
+
+    // From here on as the one-document reading, with the children already read.
+    CzytanyWPorcjach = true;
+    Haslo = haslo;
+    kolekcja->WyczyscObiekty();
+    m_znanyStan = stan;
+    PorzadkowanieNumerow porzadkowanie(kolekcja);
+    kolekcja->OstatniNumer = ostatni;
+    for (int i = 0; i < liczba; ++i) {
+        if (size_t(i) >= dzieci.size())
+            return WynikWPorcjach::Niewczytany;
+        if (dzieci[size_t(i)])
+            kolekcja->DodajObiekt(std::move(dzieci[size_t(i)]));
+    }
+    postep.ustaw(liczba, liczba);
+    return WynikWPorcjach::Wczytany;
+}
+
+bool TDM::wczytajJakoDokument(QByteArray &bufor, const QByteArray &nazwaKorzenia, const QString &haslo,
+                              const StanPliku &stan, TObiektyQZ *kolekcja)
+{
     pugi::xml_document dokument;
-    const unsigned opcje = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
-    if (!dokument.load_buffer_inplace(bufor.data(), size_t(bufor.size()), opcje, pugi::encoding_auto))
+    if (!dokument.load_buffer_inplace(bufor.data(), size_t(bufor.size()), opcjeParsowania, pugi::encoding_auto))
         return false;
 
     Haslo = haslo;
 
-    const QByteArray nazwaKorzenia = "Baza" + kolekcja->NazwaKolekcji.toUtf8();
     const pugi::xml_node korzen = znajdzElement(dokument, nazwaKorzenia.constData());
     if (!korzen)
         return false;

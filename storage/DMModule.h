@@ -26,6 +26,13 @@ public:
     std::function<bool(QString &haslo)> ZapytajOHaslo;
     OknoPostepu Postep;
 
+    // Threads that read and write the file's books (0: one per core), and the size of the pieces of the
+    // file that a thread takes at a time. A file of fewer than two pieces is read on the calling thread.
+    int Watki = 0;
+    qsizetype RozmiarPorcji = qsizetype(1) << 20;
+    // Whether the last read that got past the password took its books from pieces read on threads.
+    bool CzytanyWPorcjach = false;
+
     // Reads the data file into the catalogue; true when the records were read.
     bool WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja);
     // Writes the whole catalogue, enciphered when Haslo is set; true when the file was written,
@@ -53,6 +60,16 @@ private:
         bool operator==(const StanPliku &) const = default;
     };
     static StanPliku stanPliku(const QString &sciezka);
+
+    enum class WynikWPorcjach { Wczytany, Niewczytany, JakoDokument };
+    // Reads the books in pieces on several threads; JakoDokument when the file must be read as one
+    // document instead, and then the catalogue is unchanged. Sets czyszczony when parts of the buffer
+    // went back to the system.
+    WynikWPorcjach wczytajWPorcjach(const QByteArray &bufor, const QByteArray &nazwaKorzenia, const QString &haslo,
+                                    const StanPliku &stan, TObiektyQZ *kolekcja, bool &czyszczony);
+    bool wczytajJakoDokument(QByteArray &bufor, const QByteArray &nazwaKorzenia, const QString &haslo,
+                             const StanPliku &stan, TObiektyQZ *kolekcja);
+
     StanPliku m_znanyStan;
 };
 

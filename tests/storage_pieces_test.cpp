@@ -1,0 +1,152 @@
+#include "core/Bazaunit.h"
+#include "platform/Rc4.h"
+#include "storage/Cryptograph.h"
+#include "storage/DMModule.h"
+#include "support/CatalogueFixtures.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using TestSupport::dodaj;
+
+// Everything a read leaves behind, for comparing two reads.
+QString opisKatalogu(bool wynik, const TDM &dm, const TObiektyQZ &k)
+{
+    QStringList czesci{wynik ? "true" : "false", QString::number(k.OstatniNumer), dm.Haslo,
+                       k.CzyZmieniona() ? "zmieniony" : "niezmieniony"};
+    for (const TObiektQZ *o : k.Obiekty()) {
+        czesci << QString::number(o->Numer);
+        for (int i = 0; i < o->LiczbaWartosci(); ++i)
+            czesci << o->WartoscNaPozycji(i).toString();
+        for (const QList<TPlikM> *pliki : {&o->Zdjecia, &o->Dokumenty}) {
+            czesci << QString::number(pliki->size());
+            for (const TPlikM &p : *pliki)
+                czesci << p.Nazwa << p.Sciezka << p.NaWydruku;
+        }
+    }
+    return czesci.join(QChar(0x1F));
+}
+
+// Forty books of every kind of value, as the writer writes them.
+QByteArray plikWzorcowy()
+{
+    DGBaza baza;
+    TObiektyQZ &k = *baza.Kolekcja;
+    k.OstatniNumer = 900;
+    for (int i = 0; i < 40; ++i) {
+        TObiektQZ *o = dodaj(k, 100 + i,
+                             {{2, QStringLiteral("Tytuł <%1> & \"cytat\" 'a'").arg(i)},
+                              {4, QStringLiteral("Żeromski, Stefan; Prus")},
+                              {31, QStringLiteral("linia\r\ndruga\rtrzecia\n")},
+                              {34, QString::number(i * 125)}});
+        if (i % 3 == 0)
+            o->Zdjecia = {{QStringLiteral("Okładka"), QStringLiteral("/z/%1.jpg").arg(i), QStringLiteral("1")}};
+        if (i % 7 == 0)
+            o->Dokumenty = {{QStringLiteral("Strona"), QStringLiteral("https://e.org/?a=1&b=%1").arg(i), QString()}};
+    }
+    return TDM::ZbudujPlik(k);
+}
+
+// The text of the 21st book's element in the file.
+QByteArray srodek(const QByteArray &plik, const QByteArray &wstawka)
+{
+    const qsizetype gdzie = plik.indexOf("<Obiekt ID=\"120\"");
+    return plik.left(gdzie) + wstawka + plik.mid(gdzie);
+}
+
+}
+
+// Reading a file in pieces on many threads gives exactly what reading it as one document gives, failures
+// included.
+class StoragePiecesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_katalog;
+
+    QString czytaj(const QByteArray &plik, const QString &haslo, int watki, qsizetype porcja, bool &wPorcjach)
+    {
+        const QString sciezka = m_katalog.filePath(QStringLiteral("plik.sv"));
+        QFile f(sciezka);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QStringLiteral("nie zapisano");
+        QByteArray bajty = plik;
+        if (!haslo.isEmpty())
+            Rc4(KluczHasla(haslo)).apply(bajty.data(), bajty.size());
+        f.write(bajty);
+        f.close();
+
+        TDM dm;
+        dm.Watki = watki;
+        dm.RozmiarPorcji = porcja;
+        dm.ZapytajOHaslo = [haslo](QString &odpowiedz) {
+            odpowiedz = haslo;
+            return true;
+        };
+        DM = &dm;
+        DGBaza baza;
+        dodaj(*baza.Kolekcja, 5);   // a read that fails early leaves it
+        baza.SciezkaPliku = sciezka;
+        const bool wynik = baza.WczytajPlik();
+        DM = nullptr;
+        wPorcjach = dm.CzytanyWPorcjach;
+        return opisKatalogu(wynik, dm, *baza.Kolekcja);
+    }
+
+private slots:
+    void piecesReadAsOneDocument_data()
+    {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("haslo");
+        QTest::addColumn<bool>("wPorcjach");   // the pieces are used, not left for the one-document reading
+
+        const QByteArray wzor = plikWzorcowy();
+        const QByteArray liczba = "Liczba=\"40\"";
+        QTest::newRow("as written") << wzor << QString() << true;
+        QTest::newRow("protected") << wzor << QStringLiteral("tajne_haslo") << true;
+        QTest::newRow("broken element in the middle")
+            << srodek(wzor, "<Obiekt ID=\"1\" Tytul=\"x\"\r\n") << QString() << false;
+        QTest::newRow("a book without ID in the middle") << srodek(wzor, "<Obiekt Tytul=\"x\"/>") << QString() << true;
+        QTest::newRow("Liczba above the children") << QByteArray(wzor).replace(liczba, "Liczba=\"45\"") << QString()
+                                                   << true;
+        QTest::newRow("Liczba below the children") << QByteArray(wzor).replace(liczba, "Liczba=\"25\"") << QString()
+                                                   << true;
+        QTest::newRow("Liczba not a number") << QByteArray(wzor).replace(liczba, "Liczba=\"x\"") << QString() << false;
+        QTest::newRow("a book in a comment") << srodek(wzor, "<!-- <Obiekt ID=\"7\"/> <a> -->") << QString() << true;
+        QTest::newRow("nested elements in a book")
+            << srodek(wzor, "<Obiekt ID=\"8\"><a><b/><Obiekt ID=\"9\"/></a></Obiekt>") << QString() << true;
+        QTest::newRow("CDATA and text between books")
+            << srodek(wzor, "tekst <![CDATA[ <Obiekt ID=\"9\"/> ]]> dalej") << QString() << true;
+        QTest::newRow("processing instruction") << srodek(wzor, "<?pi <Obiekt ID=\"9\"/> ?>") << QString() << false;
+        QTest::newRow("a number held twice") << srodek(wzor, "<Obiekt ID=\"101\" Tytul=\"drugi\"/>") << QString()
+                                             << true;
+        QTest::newRow("a close tag of Obiekty in the middle")
+            << srodek(wzor, "</Obiekty><Obiekty Liczba=\"1\">") << QString() << false;
+        QTest::newRow("quotes holding markup")
+            << srodek(wzor, "<Obiekt ID=\"11\" Tytul='a<Obiekt ID=\"12\"/>'/>") << QString() << true;
+        QTest::newRow("an element that is not a book") << srodek(wzor, "<Inny ID=\"3\"/>") << QString() << true;
+    }
+
+    void piecesReadAsOneDocument()
+    {
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, haslo);
+        bool wPorcjach = false;
+        const QString jedenWatek = czytaj(plik, haslo, 1, qsizetype(1) << 30, wPorcjach);
+        QVERIFY(!wPorcjach);
+        // Pieces of a few bytes: a split falls before nearly every '<' of the file.
+        for (const qsizetype porcja : {1, 7, 300}) {
+            const QString wiele = czytaj(plik, haslo, 8, porcja, wPorcjach);
+            QCOMPARE(wiele, jedenWatek);
+            if (porcja == 300)
+                QTEST(wPorcjach, "wPorcjach");
+        }
+    }
+};
+
+SHELVIO_TEST_MAIN_CORE(StoragePiecesTest)
+#include "storage_pieces_test.moc"
