@@ -40,6 +40,20 @@ void bareParse(benchmark::State &state)
     }
 }
 
+// Reading the plain file into memory and nothing else, as `cat` does: what the machine itself costs.
+void readFile(benchmark::State &state)
+{
+    const QString path = BenchData::plainFile(int(state.range(0)));
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the file did not open");
+            break;
+        }
+        benchmark::DoNotOptimize(file.readAll().size());
+    }
+}
+
 // DGBaza::ZapiszPlik of the opened catalogue to another file.
 void save(benchmark::State &state, bool chroniony)
 {
@@ -63,6 +77,7 @@ void registerStorageBenchmarks()
     registerAtEverySize("open plain", [](benchmark::State &state) { open(state, false); });
     registerAtEverySize("open protected", [](benchmark::State &state) { open(state, true); });
     registerAtEverySize("bare pugixml parse", bareParse);
+    registerAtEverySize("read the file (cat)", readFile);
     registerAtEverySize("save plain", [](benchmark::State &state) { save(state, false); });
     registerAtEverySize("save protected", [](benchmark::State &state) { save(state, true); });
 }

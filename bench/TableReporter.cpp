@@ -143,6 +143,7 @@ void TableReporter::Finalize()
         out << "\ngrowth: the median at " << sizeHeading(m_sizes.back()) << " books over the median at "
             << sizeHeading(m_sizes[m_sizes.size() - 2]) << "\n";
     }
+    printReferenceTable(out, nameWidth, cellWidth);
     for (const Ratio &ratio : m_ratios) {
         const double numerator = medianOf(ratio.numerator, m_sizes.empty() ? 0 : m_sizes.back());
         const double denominator = medianOf(ratio.denominator, m_sizes.empty() ? 0 : m_sizes.back());
@@ -155,4 +156,27 @@ void TableReporter::Finalize()
             out << std::fixed << std::setprecision(2) << numerator / denominator << "\n";
     }
     out << std::flush;
+}
+
+void TableReporter::printReferenceTable(std::ostream &out, size_t nameWidth, int cellWidth) const
+{
+    if (m_reference.empty())
+        return;
+    out << "\nOver the median of \"" << m_reference << "\" at the same size in this run\n\n";
+    out << std::left << std::setw(int(nameWidth)) << "operation" << std::right;
+    for (long size : m_sizes)
+        out << std::setw(cellWidth) << sizeHeading(size);
+    out << "\n" << std::string(nameWidth + size_t(cellWidth) * m_sizes.size(), '-') << "\n";
+    for (const std::string &operation : m_operations) {
+        out << std::left << std::setw(int(nameWidth)) << operation << std::right;
+        for (long size : m_sizes) {
+            const double value = medianOf(operation, size);
+            const double reference = medianOf(m_reference, size);
+            std::ostringstream ratio;
+            if (value >= 0 && reference > 0)
+                ratio << std::fixed << std::setprecision(value / reference < 0.1 ? 4 : 2) << value / reference;
+            out << std::setw(cellWidth) << ratio.str();
+        }
+        out << "\n";
+    }
 }

@@ -20,6 +20,9 @@ public:
     // two in milliseconds, at the largest size.
     void addRatio(const std::string &label, const std::string &numerator, const std::string &denominator);
     void addDifference(const std::string &label, const std::string &minuend, const std::string &subtrahend);
+    // Adds a second table: every median over the median of that operation at the same size, in the same
+    // run, so that figures compare across runs on a shared machine.
+    void setReference(const std::string &operation) { m_reference = operation; }
 
 private:
     struct Cell {
@@ -36,6 +39,8 @@ private:
         bool difference = false;
     };
     std::vector<Ratio> m_ratios;
+    std::string m_reference;
 
     double medianOf(const std::string &operation, long size) const;
+    void printReferenceTable(std::ostream &out, size_t nameWidth, int cellWidth) const;
 };

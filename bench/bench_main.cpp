@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
     table.addDifference("open protected minus open plain", "open protected", "open plain");
     table.addRatio("CSV export over save plain", "CSV export 10 columns", "save plain");
     table.addRatio("CSV import over open plain", "CSV import 10 columns", "open plain");
+    table.setReference("bare pugixml parse");
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;

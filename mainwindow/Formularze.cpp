@@ -20,6 +20,8 @@
 #include "storage/UZmianaHasla.h"
 #include "storage/WczytywanieDanych.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The data module reaches the user through the password prompt and the loading window.
@@ -34,6 +36,8 @@ void polaczModulDanych()
         FormWczytywanieDanych->UstawPostep(pasek, wartosc, razem);
     };
     DM->Postep.Zamknij = [] { FormWczytywanieDanych->close(); };
+    // While the threads read or write a large file the windows keep painting; the user's input waits.
+    DM->Czekanie = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
 }
 
 // The list's new, copy and edit commands open the item editor on their record.

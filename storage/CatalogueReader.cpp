@@ -4,10 +4,10 @@
 #include "core/TObiektyQZ.h"
 #include "storage/Cryptograph.h"
 
+#include "platform/OrderedParallel.h"
 #include "storage/CzytaniePorcjami.h"
 
 #include <QFile>
-#include <QThread>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -154,7 +154,7 @@ TDM::WynikWPorcjach TDM::wczytajWPorcjach(const QByteArray &bufor, const QByteAr
     const PokazanyPostep postep(Postep);
     postep.ustaw(0, liczba);
     UstawieniaPorcji ustawienia;
-    ustawienia.watki = Watki > 0 ? Watki : QThread::idealThreadCount();
+    ustawienia.watki = Watki > 0 ? Watki : threadsForAllCores();
     ustawienia.rozmiarPorcji = RozmiarPorcji;
     ustawienia.postep = [&postep, liczba](qsizetype przeczytane) {
         if (przeczytane > 0)

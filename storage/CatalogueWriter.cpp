@@ -2,9 +2,11 @@
 #include "storage/DMModule.h"
 
 #include "core/TObiektyQZ.h"
+#include "platform/OrderedParallel.h"
 
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -118,50 +120,101 @@ void dopiszPliki(QByteArray &cel, const char *przedrostek, const QList<TPlikM> &
     }
 }
 
+// The parts of the file that do not depend on the books: the start up to the books and the end after them.
+struct Obramowanie {
+    QByteArray poczatek;
+    QByteArray koniec;
+};
+
+Obramowanie obramowanie(const TObiektyQZ &kolekcja)
+{
+    const QByteArray korzen = "Baza" + kolekcja.NazwaKolekcji.toUtf8();
+    Obramowanie wynik;
+    wynik.poczatek.append('<').append(korzen);
+    dopiszAtrybut(wynik.poczatek, "ID", kolekcja.OstatniNumer);
+    wynik.poczatek.append(">\r\n  <Obiekty");
+    dopiszAtrybut(wynik.poczatek, "Liczba", kolekcja.Obiekty().size());
+    if (kolekcja.Obiekty().isEmpty()) {
+        wynik.poczatek.append("/>\r\n");
+    } else {
+        wynik.poczatek.append(">\r\n");
+        wynik.koniec.append("  </Obiekty>\r\n");
+    }
+    wynik.koniec.append("</").append(korzen).append(">\r\n");
+    return wynik;
 }
 
-QByteArray TDM::ZbudujPlik(const TObiektyQZ &kolekcja)
+// The stored attributes in schema order, each with its ` Nazwa="`.
+struct Pole {
+    int pozycja;
+    QByteArray poczatek;
+};
+
+std::vector<Pole> polaZapisu(const TObiektyQZ &kolekcja)
 {
-    struct Pole {
-        int pozycja;
-        QByteArray poczatek;   // ` Nazwa="`
-    };
     ListaPozycji polaZapisu;
     kolekcja.WypelnijPolaZapisu(polaZapisu, true);
     std::vector<Pole> pola;
     pola.reserve(size_t(polaZapisu.size()));
     for (const PozycjaListy &p : std::as_const(polaZapisu))
         pola.push_back({kolekcja.PozycjaAtrybutu(p.Id), ' ' + p.Tekst.toUtf8() + "=\""});
+    return pola;
+}
 
-    const QByteArray korzen = "Baza" + kolekcja.NazwaKolekcji.toUtf8();
-    const QList<TObiektQZ *> &obiekty = kolekcja.Obiekty();
-
-    QByteArray plik;
-    plik.reserve(256 + obiekty.size() * 1024);
-    plik.append('<').append(korzen);
-    dopiszAtrybut(plik, "ID", kolekcja.OstatniNumer);
-    plik.append(">\r\n  <Obiekty");
-    dopiszAtrybut(plik, "Liczba", obiekty.size());
-    if (obiekty.isEmpty()) {
-        plik.append("/>\r\n");
-    } else {
-        plik.append(">\r\n");
-        for (const TObiektQZ *o : obiekty) {
-            plik.append("    <Obiekt");
-            dopiszAtrybut(plik, "ID", o->Numer);
-            for (const Pole &pole : pola) {
-                const QStringView wartosc = o->WartoscNaPozycji(pole.pozycja);
-                if (wartosc.isEmpty())
-                    continue;
-                dopiszWartosc(plik, pole.poczatek, wartosc);
-            }
-            dopiszPliki(plik, "ZDJ", o->Zdjecia);
-            dopiszPliki(plik, "DOK", o->Dokumenty);
-            plik.append("/>\r\n");
+// The lines of the books [od, do) of the list.
+QByteArray zbudujKsiazki(const QList<TObiektQZ *> &obiekty, qsizetype od, qsizetype koniec,
+                         const std::vector<Pole> &pola)
+{
+    QByteArray tekst;
+    // Room for a typical book, so that the text is seldom moved while it grows.
+    tekst.reserve((koniec - od) * 1024);
+    for (qsizetype i = od; i < koniec; ++i) {
+        const TObiektQZ *o = obiekty[i];
+        tekst.append("    <Obiekt");
+        dopiszAtrybut(tekst, "ID", o->Numer);
+        for (const Pole &pole : pola) {
+            const QStringView wartosc = o->WartoscNaPozycji(pole.pozycja);
+            if (!wartosc.isEmpty())
+                dopiszWartosc(tekst, pole.poczatek, wartosc);
         }
-        plik.append("  </Obiekty>\r\n");
+        dopiszPliki(tekst, "ZDJ", o->Zdjecia);
+        dopiszPliki(tekst, "DOK", o->Dokumenty);
+        tekst.append("/>\r\n");
     }
-    plik.append("</").append(korzen).append(">\r\n");
+    return tekst;
+}
+
+// Books per part of the text that one thread builds at a time.
+constexpr qsizetype ksiazekWCzesci = 4096;
+
+}
+
+bool TDM::ZbudujCzesci(const TObiektyQZ &kolekcja, int watki, const std::function<bool(QByteArray &)> &pisz,
+                       const std::function<void()> &czekanie)
+{
+    Obramowanie ramy = obramowanie(kolekcja);
+    if (!pisz(ramy.poczatek))
+        return false;
+    const std::vector<Pole> pola = polaZapisu(kolekcja);
+    const QList<TObiektQZ *> &obiekty = kolekcja.Obiekty();
+    const qsizetype czesci = (obiekty.size() + ksiazekWCzesci - 1) / ksiazekWCzesci;
+    const bool zapisane = runInOrder<QByteArray>(
+        size_t(czesci), watki, size_t(2 * std::max(watki, 1)),
+        [&](size_t k) {
+            const qsizetype od = qsizetype(k) * ksiazekWCzesci;
+            return zbudujKsiazki(obiekty, od, std::min(od + ksiazekWCzesci, obiekty.size()), pola);
+        },
+        [&](size_t, QByteArray &czesc) { return pisz(czesc); }, czekanie);
+    return zapisane && pisz(ramy.koniec);
+}
+
+QByteArray TDM::ZbudujPlik(const TObiektyQZ &kolekcja)
+{
+    QByteArray plik;
+    ZbudujCzesci(kolekcja, threadsForAllCores(), [&plik](QByteArray &czesc) {
+        plik.append(czesc);
+        return true;
+    });
     return plik;
 }
 

@@ -1,13 +1,10 @@
 #include "storage/CzytaniePorcjami.h"
 
+#include "platform/OrderedParallel.h"
+
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <string_view>
-#include <thread>
 
 namespace OdczytPliku {
 
@@ -38,8 +35,8 @@ qsizetype koniecZnacznika(const char *dane, qsizetype od, qsizetype dlugosc)
 
 struct Porcja {
     std::vector<std::unique_ptr<TObiektQZ>> dzieci;
-    bool ucieta = false;   // ends before a book that cannot be read
-    enum class Stan { Czeka, Przeczytana, Niepoprawna } stan = Stan::Czeka;
+    bool ucieta = false;     // ends before a book that cannot be read
+    bool poprawna = false;   // parsed as a whole run of nodes
 };
 
 // Parses one piece as a run of nodes and builds the records of its books. False when the piece holds
@@ -130,69 +127,38 @@ bool CzytajPorcjami(const char *dane, qsizetype od, qsizetype koniec, TObiektyQZ
     granice.push_back(koniec);
     const size_t liczbaPorcji = granice.size() - 1;
 
-    std::vector<Porcja> porcje(liczbaPorcji);
-    std::mutex zamek;
-    std::condition_variable gotowa;
-    std::atomic<size_t> nastepna{0};
-    std::atomic<bool> przerwij{false};
-    const auto pracuj = [&] {
-        CzytnikObiektu czytnik(*kolekcja);
-        for (size_t k = nastepna++; k < liczbaPorcji && !przerwij; k = nastepna++) {
-            std::vector<std::unique_ptr<TObiektQZ>> wynik;
-            bool ucieta = false;
-            const bool poprawna =
-                czytajPorcje(dane + granice[k], granice[k + 1] - granice[k], kolekcja, czytnik, wynik, ucieta);
-            {
-                const std::lock_guard blokada(zamek);
-                porcje[k].dzieci = std::move(wynik);
-                porcje[k].ucieta = ucieta;
-                porcje[k].stan = poprawna ? Porcja::Stan::Przeczytana : Porcja::Stan::Niepoprawna;
-            }
-            gotowa.notify_all();
-        }
-    };
-    std::vector<std::thread> watki;
-    const int liczbaWatkow = int(std::clamp<qsizetype>(ustawienia.watki, 1, qsizetype(liczbaPorcji)));
-    watki.reserve(size_t(liczbaWatkow));
-    for (int i = 0; i < liczbaWatkow; ++i)
-        watki.emplace_back(pracuj);
-
     // The pieces are taken in file order as they are done; after a book that cannot be read the later
     // pieces are still checked to parse, since the file as one document must.
-    bool poprawne = true;
     bool uciete = false;
-    for (size_t k = 0; k < liczbaPorcji; ++k) {
-        std::unique_lock blokada(zamek);
-        while (!gotowa.wait_for(blokada, std::chrono::milliseconds(50),
-                                [&] { return porcje[k].stan != Porcja::Stan::Czeka; })) {
-            blokada.unlock();
+    const int watki = std::max(ustawienia.watki, 1);
+    return runInOrder<Porcja>(
+        liczbaPorcji, watki, size_t(4 * watki),
+        [&](size_t k) {
+            Porcja porcja;
+            CzytnikObiektu czytnik(*kolekcja);
+            porcja.poprawna = czytajPorcje(dane + granice[k], granice[k + 1] - granice[k], kolekcja, czytnik,
+                                           porcja.dzieci, porcja.ucieta);
+            return porcja;
+        },
+        [&](size_t k, Porcja &porcja) {
+            if (!porcja.poprawna)
+                return false;
+            // A piece cut short by a book that cannot be read ends the list.
+            if (!uciete) {
+                for (auto &dziecko : porcja.dzieci)
+                    dzieci.push_back(std::move(dziecko));
+                uciete = porcja.ucieta;
+            }
+            if (ustawienia.zwolnij)
+                ustawienia.zwolnij(dane + granice[k], granice[k + 1] - granice[k]);
             if (ustawienia.postep)
                 ustawienia.postep(qsizetype(dzieci.size()));
-            blokada.lock();
-        }
-        const Porcja::Stan stan = porcje[k].stan;
-        const bool ucieta = porcje[k].ucieta;
-        std::vector<std::unique_ptr<TObiektQZ>> wynik = std::move(porcje[k].dzieci);
-        blokada.unlock();
-        if (stan == Porcja::Stan::Niepoprawna) {
-            poprawne = false;
-            break;
-        }
-        // A piece cut short by a book that cannot be read ends the list.
-        if (!uciete) {
-            for (auto &dziecko : wynik)
-                dzieci.push_back(std::move(dziecko));
-            uciete = ucieta;
-        }
-        if (ustawienia.zwolnij)
-            ustawienia.zwolnij(dane + granice[k], granice[k + 1] - granice[k]);
-        if (ustawienia.postep)
-            ustawienia.postep(qsizetype(dzieci.size()));
-    }
-    przerwij = true;
-    for (std::thread &watek : watki)
-        watek.join();
-    return poprawne;
+            return true;
+        },
+        [&] {
+            if (ustawienia.postep)
+                ustawienia.postep(qsizetype(dzieci.size()));
+        });
 }
 
 }

@@ -2,10 +2,14 @@
 
 #include "core/TObiektyQZ.h"
 #include "storage/Cryptograph.h"
+#include "platform/OrderedParallel.h"
+#include "platform/Rc4.h"
 #include "storage/ZapisPliku.h"
 
-#include <QBuffer>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
 
 TDM *DM = nullptr;
 
@@ -16,18 +20,26 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
             *powod = QStringLiteral("Brak nazwy pliku.");
         return false;
     }
-    QByteArray bajty = ZbudujPlik(*kolekcja);
-    bool zapisany = false;
-    if (Haslo.isEmpty()) {
-        zapisany = ZapiszAtomowo(sciezka, bajty, powod);
-    } else {
-        QBuffer strumien(&bajty);
-        strumien.open(QIODevice::ReadOnly);
-        zapisany = ZaszyfrujDoPliku(sciezka, Haslo, &strumien, powod);
+    // The text goes to the file part by part as the threads build it, enciphered on the way when the file
+    // is protected (one key stream over the whole text), and replaces the old file only once complete.
+    QSaveFile plik(sciezka);
+    std::optional<Rc4> szyfr;
+    if (!Haslo.isEmpty())
+        szyfr.emplace(KluczHasla(Haslo));
+    const auto pisz = [&](QByteArray &czesc) {
+        if (szyfr)
+            szyfr->apply(czesc.data(), czesc.size());
+        return ZapiszWszystko(plik, czesc.constData(), czesc.size());
+    };
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !ZbudujCzesci(*kolekcja, Watki > 0 ? Watki : threadsForAllCores(), pisz, Czekanie) || !plik.commit()) {
+        if (powod)
+            *powod = plik.errorString();
+        plik.cancelWriting();
+        return false;
     }
-    if (zapisany)
-        m_znanyStan = stanPliku(sciezka);
-    return zapisany;
+    m_znanyStan = stanPliku(sciezka);
+    return true;
 }
 
 TDM::StanPliku TDM::stanPliku(const QString &sciezka)

@@ -30,6 +30,9 @@ public:
     // file that a thread takes at a time. A file of fewer than two pieces is read on the calling thread.
     int Watki = 0;
     qsizetype RozmiarPorcji = qsizetype(1) << 20;
+    // Called about every 50 ms on the calling thread while a read or a write waits for its threads: the
+    // program keeps its windows painted there.
+    std::function<void()> Czekanie;
     // Whether the last read that got past the password took its books from pieces read on threads.
     bool CzytanyWPorcjach = false;
 
@@ -46,6 +49,10 @@ public:
 
     // The bytes of a plain data file for a catalogue (without a protected form's encipherment).
     static QByteArray ZbudujPlik(const TObiektyQZ &kolekcja);
+    // The same bytes handed to pisz part by part in file order, the books' parts built on that many
+    // threads; false as soon as pisz gives false.
+    static bool ZbudujCzesci(const TObiektyQZ &kolekcja, int watki, const std::function<bool(QByteArray &)> &pisz,
+                             const std::function<void()> &czekanie = {});
     // The empty catalogue file of the new-file command: root ID 1 and no records, on one line.
     static QByteArray PustyPlik(const QString &nazwaKolekcji);
     // Writes the empty catalogue file; false with the reason, when asked, on failure.

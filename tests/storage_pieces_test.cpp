@@ -146,6 +146,41 @@ private slots:
                 QTEST(wPorcjach, "wPorcjach");
         }
     }
+
+    // The books are written in parts on many threads: the bytes are those of one thread, and the protected
+    // file is the plain one under one key stream.
+    void partsWriteTheBytesOfOneThread()
+    {
+        DGBaza baza;
+        for (int i = 0; i < 9000; ++i)   // three parts
+            dodaj(*baza.Kolekcja, i + 1, {{2, QStringLiteral("Tytuł %1 „ą”").arg(i)}});
+        QByteArray jeden;
+        QVERIFY(TDM::ZbudujCzesci(*baza.Kolekcja, 1, [&jeden](QByteArray &czesc) {
+            jeden += czesc;
+            return true;
+        }));
+        QVERIFY(jeden.endsWith("    <Obiekt ID=\"9000\" Tytul=\"Tytuł 8999 „ą”\" ZDJ=\"0\" DOK=\"0\"/>\r\n"
+                               "  </Obiekty>\r\n</BazaKsiazki>\r\n"));
+
+        for (const QString &haslo : {QString(), QStringLiteral("tajne_haslo")}) {
+            TDM dm;
+            dm.Watki = 8;
+            dm.Haslo = haslo;
+            const QString sciezka = m_katalog.filePath(QStringLiteral("zapis.sv"));
+            QVERIFY(dm.ZapiszBaze(sciezka, baza.Kolekcja.get()));
+            QFile plik(sciezka);
+            QVERIFY(plik.open(QIODevice::ReadOnly));
+            QByteArray oczekiwane = jeden;
+            if (!haslo.isEmpty())
+                Rc4(KluczHasla(haslo)).apply(oczekiwane.data(), oczekiwane.size());
+            QCOMPARE(plik.readAll(), oczekiwane);
+        }
+
+        // A part that cannot be written stops the rest.
+        int czesci = 0;
+        QVERIFY(!TDM::ZbudujCzesci(*baza.Kolekcja, 8, [&czesci](QByteArray &) { return ++czesci < 2; }));
+        QCOMPARE(czesci, 2);
+    }
 };
 
 SHELVIO_TEST_MAIN_CORE(StoragePiecesTest)
