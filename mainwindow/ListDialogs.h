@@ -16,6 +16,9 @@ struct ListDialogs {
     std::function<void()> UstawieniaProgramu;
     // The column layout dialog, modal; true on OK, with the chosen columns.
     std::function<bool(ListaKolumn &kolumny)> DostosujKolumny;
+    // The filter dialog, not modal (brought forward when it is shown); its "Zastosuj" hands its filter
+    // to the main window's PrzejmijFiltr.
+    std::function<void()> SzukajKsiazki;
     // The sort dialog on the catalogue's sort keys, modal; its "Zastosuj" calls the list's take-over.
     std::function<void()> Sortowanie;
     // The report dialogs, modal; the detailed report starts at the selected record's number.

@@ -85,7 +85,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget *parent)
     setWindowTitle(TytulZWersja());
 
     WczytajKonfiguracje();
-    WypelnijWyborGrupowania();
+    WypelnijGrupowania();
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew() = default;
@@ -117,12 +117,6 @@ void TFormSlownikDrzew::UtworzKontrolki()
     tytul.setPointSizeF(tytul.pointSizeF() * 1.3);
     Panel11->setFont(tytul);
 
-    ComboBoxSzukajOsoba = new QComboBox(TabSheetOsoby);
-    ComboBoxSzukajOsoba->setObjectName(QStringLiteral("ComboBoxSzukajOsoba"));
-    ComboBoxSzukajOsoba->setMinimumWidth(200);
-    auto *etykietaSzukania = new QLabel(QStringLiteral("Szukaj w polu:"), TabSheetOsoby);
-    etykietaSzukania->setBuddy(ComboBoxSzukajOsoba);
-
     PanelListy = new CatalogueList(Ksiegozbior.Kolekcja.get(), &Strona, TabSheetOsoby);
     PanelListy->setObjectName(QStringLiteral("PanelListy"));
     ListViewOsoby = PanelListy->ListViewOsoby;
@@ -133,18 +127,11 @@ void TFormSlownikDrzew::UtworzKontrolki()
     AdvToolButton2 = PanelListy->AdvToolButton2;
     PopupMenuDostosuj = PanelListy->PopupMenuDostosuj;
 
-    auto *szukanie = new QHBoxLayout;
-    szukanie->setContentsMargins(6, 4, 6, 4);
-    szukanie->addWidget(etykietaSzukania);
-    szukanie->addWidget(ComboBoxSzukajOsoba);
-    szukanie->addStretch();
-
     auto *uklad = new QVBoxLayout(TabSheetOsoby);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     uklad->addWidget(Panel11);
-    uklad->addLayout(szukanie);
-    uklad->addWidget(PanelListy, 1);
+    uklad->addWidget(UtworzPrzegladanie(), 1);
 }
 
 void TFormSlownikDrzew::UstawFolderyUzytkownika()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DGFiltr.h"
 #include "core/ListPaging.h"
 
 #include <QDateTime>
@@ -8,6 +9,12 @@
 
 class CatalogueList;
 class CatalogueListView;
+class DetailPane;
+class GroupTree;
+class LabelledCombo;
+class SearchPanel;
+class QTextBrowser;
+class QTreeWidget;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -31,7 +38,26 @@ public:
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheetOsoby = nullptr;
     QLabel *Panel11 = nullptr;
+    // The group tree: the grouping choice and the tree of values.
+    GroupTree *PanelGrupy = nullptr;
+    QComboBox *AdvComboBoxFiltrGrupa = nullptr;
+    QTreeWidget *TreeViewListaWartosci = nullptr;
+    // The search panel above the list; the names below are its parts.
+    SearchPanel *PanelFiltr = nullptr;
+    QLabel *Label3 = nullptr;                  // "&Tytuł"
+    QLabel *Label4 = nullptr;                  // "&Autor"
+    LabelledCombo *ComboBoxTytul = nullptr;
+    LabelledCombo *ComboBoxAutor = nullptr;
     QComboBox *ComboBoxSzukajOsoba = nullptr;
+    LabelledCombo *EditSearchOsoby = nullptr;
+    QToolButton *AdvToolButton1 = nullptr;     // "&Szybki filtr"
+    QMenu *PopupMenuWidoki = nullptr;
+    // The detail pane below the list, and the splitter's handle above it.
+    DetailPane *PanelSzczegoly = nullptr;
+    QTextBrowser *CppWebBrowser1 = nullptr;
+    QWidget *AdvSplitter2 = nullptr;
+    // The detail template's text once it has been read.
+    QString MemoSzablonKsiazki;
     // The list with its page controls; the names below are its parts.
     CatalogueList *PanelListy = nullptr;
     CatalogueListView *ListViewOsoby = nullptr;
@@ -131,6 +157,15 @@ public:
     // The sort dialog's take-over, after it has stored its keys in the catalogue.
     void PrzejmijSortowanie();
 
+    // The group tree: the nine grouping choices, and the tree of a grouping code's values.
+    void WypelnijGrupowania();
+    void WypelnijDrzewo(int kod);
+    // The filter dialog's take-over of its filter: copied into the catalogue's filter and, when active,
+    // applied from the list's first page.
+    void PrzejmijFiltr(const DGFiltr &filtr);
+    // Writes the selected book's detail page from the template; its path, or empty when there is none.
+    QString TworzOpisHTML(const QString &szablon);
+
     // The update check of the settings; true when a newer version exists.
     bool SprawdzAktualizacje();
 
@@ -177,6 +212,13 @@ public slots:
     void ListViewOsobySelectItem(int numer);
     void WyczyscFiltrOsob();
 
+    // The group tree, the search boxes and the quick filters.
+    void TreeViewListaWartosciChange();
+    // The search of the tree and the boxes; pole is the box that changed, none for the tree.
+    void WyszukajOsoby(QObject *pole);
+    void EditSearchOsobyDropDown(LabelledCombo *pole);
+    void WykonajSzybkiFiltr(int kod);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -190,8 +232,8 @@ private:
     void UtworzMenuListy();
     void PolaczListe();
     void UstawFolderyUzytkownika();
+    QWidget *UtworzPrzegladanie();
     void WypelnijWyborPolaSzukania();
-    void WypelnijWyborGrupowania();
     void UtworzMenuNarzedzi();
     void SprawdzAktualizacjeNaStarcie();
 
@@ -201,6 +243,8 @@ private:
     WynikZapisu ZapiszDane();
     WynikZapisu ZapiszDaneJako();
     WynikZapisu ZapiszKatalog();
+
+    bool m_bladSzablonuZgloszony = false;
 };
 
 extern TFormSlownikDrzew *FormSlownikDrzew;

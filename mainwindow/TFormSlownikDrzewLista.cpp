@@ -9,6 +9,7 @@
 #include "mainwindow/ShortcutFilter.h"
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TFormSortujOsoby.h"
+#include "platform/LabelledCombo.h"
 #include "platform/Clock.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ void TFormSlownikDrzew::PolaczListe()
     akcje.Odswiez = [this] { OdswiezListe(); };
     akcje.Usun = [this] { BitBtnUsunOsobeClick(); };
     Skroty = new ShortcutFilter(this, ListViewOsoby, std::move(akcje), this);
+    Skroty->UstawPoleSzukania(EditSearchOsoby);
     qApp->installEventFilter(Skroty);
 }
 

@@ -1,0 +1,359 @@
+#include "core/Zmienneglobalne.h"
+#include "mainwindow/CatalogueList.h"
+#include "mainwindow/Formularze.h"
+#include "mainwindow/GroupTree.h"
+#include "mainwindow/ListDialogs.h"
+#include "mainwindow/SearchPanel.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "platform/Application.h"
+#include "platform/LabelledCombo.h"
+#include "support/CatalogueFixtures.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using TestSupport::dodaj;
+
+namespace {
+
+TObiektyQZ &katalog()
+{
+    return *Ksiegozbior.Kolekcja;
+}
+
+// The numbers of the visible records, in list order.
+QList<int> widoczne()
+{
+    QList<int> numery;
+    for (const TObiektQZ *o : katalog().WidoczneObiekty())
+        numery << o->Numer;
+    return numery;
+}
+
+}
+
+class BrowsingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_konfiguracja;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    TFormSlownikDrzew *okno = nullptr;
+
+    void otworz()
+    {
+        UtworzFormularze();
+        okno = FormSlownikDrzew;
+        okno->PierwszaAktywacja = false;
+        okno->WypelnijListe(-1, false);
+    }
+
+    // Chooses a grouping by its caption, as the user does.
+    void grupuj(const QString &tekst)
+    {
+        const int indeks = okno->AdvComboBoxFiltrGrupa->findText(tekst);
+        QVERIFY(indeks > 0);
+        okno->AdvComboBoxFiltrGrupa->setCurrentIndex(indeks);
+    }
+
+    QTreeWidgetItem *korzen() const { return okno->TreeViewListaWartosci->topLevelItem(0); }
+
+    QStringList wezly() const
+    {
+        QStringList teksty;
+        for (int i = 0; i < korzen()->childCount(); ++i)
+            teksty << korzen()->child(i)->text(0);
+        return teksty;
+    }
+
+    void wybierzWezel(const QString &tekst)
+    {
+        const QList<QTreeWidgetItem *> znalezione =
+            okno->TreeViewListaWartosci->findItems(tekst, Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(znalezione.size(), 1);
+        okno->TreeViewListaWartosci->setCurrentItem(znalezione.first());
+    }
+
+    // Types into a search box; the search runs once the typing stops.
+    void wpisz(LabelledCombo *pole, const QString &tekst)
+    {
+        pole->setText(tekst);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        m_konfiguracja = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_konfiguracja->path().toLocal8Bit());
+        m_prompts = std::make_unique<ScriptedPrompts>();
+        katalog().WyczyscObiekty();
+        katalog().Filtr = DGFiltr();
+        katalog().Sortowanie = UstawieniaSortowania();
+        ListDialogs::biezace() = ListDialogs();
+    }
+
+    void cleanup()
+    {
+        ZniszczFormularze();
+        okno = nullptr;
+        m_prompts.reset();
+        katalog().WyczyscObiekty();
+    }
+
+    void groupingChoicesAndEmptyTreeAtStart()
+    {
+        otworz();
+        QComboBox *wybor = okno->AdvComboBoxFiltrGrupa;
+        QStringList teksty;
+        QList<int> kody;
+        for (int i = 0; i < wybor->count(); ++i) {
+            teksty << wybor->itemText(i);
+            kody << wybor->itemData(i).toInt();
+        }
+        QCOMPARE(teksty, QStringList({"Brak grupowania", "Autor", "Autor pierwsza litera", "Kategoria", "Seria",
+                                      "Wydawca", "Rok wydania", "Drukarnia", "Oprawa"}));
+        QCOMPARE(kody, QList<int>({-1, 4, -4, 7, 10, 8, 9, 44, 35}));
+        QCOMPARE(wybor->currentIndex(), 0);
+        QCOMPARE(okno->TreeViewListaWartosci->topLevelItemCount(), 0);
+
+        // Going back to no grouping leaves the root alone.
+        dodaj(katalog(), 1, {{4, QStringLiteral("Lem")}});
+        grupuj(QStringLiteral("Autor"));
+        wybor->setCurrentIndex(0);
+        QCOMPARE(okno->TreeViewListaWartosci->topLevelItemCount(), 1);
+        QCOMPARE(korzen()->text(0), QStringLiteral("Wszystko"));
+        QCOMPARE(korzen()->childCount(), 0);
+    }
+
+    void firstLetterGrouping()
+    {
+        dodaj(katalog(), 1, {{4, QStringLiteral("Adam Nowak; Jan Kowalski")}});
+        dodaj(katalog(), 2, {{4, QStringLiteral("anna Zych")}});
+        dodaj(katalog(), 3);
+        otworz();
+        grupuj(QStringLiteral("Autor pierwsza litera"));
+        QCOMPARE(wezly(), QStringList({GroupTree::BrakDanych, "A", "J"}));
+        QVERIFY(korzen()->isExpanded());
+        QCOMPARE(okno->TreeViewListaWartosci->currentItem(), nullptr);
+        QCOMPARE(widoczne(), QList<int>({1, 2, 3}));
+
+        wybierzWezel(QStringLiteral("A"));
+        QCOMPARE(widoczne(), QList<int>({1, 2}));
+        wybierzWezel(QStringLiteral("J"));
+        QCOMPARE(widoczne(), QList<int>({1}));
+        QCOMPARE(okno->NumerWybranego, 1);
+        wybierzWezel(QStringLiteral("Wszystko"));
+        QCOMPARE(widoczne(), QList<int>({1, 2, 3}));
+    }
+
+    void emptyValueNodeReplacesTheFilter()
+    {
+        dodaj(katalog(), 1, {{10, QStringLiteral("Kanon")}});
+        dodaj(katalog(), 2);
+        dodaj(katalog(), 3, {{10, QStringLiteral("Mistrzowie")}});
+        dodaj(katalog(), 4);
+        katalog().Filtr.Warunki[2] = {2, OperatorFiltru::Zawiera, QStringLiteral("x")};
+        katalog().Filtr.Zdjecia = TrybStanu::Tak;
+        otworz();
+        grupuj(QStringLiteral("Seria"));
+        QCOMPARE(wezly(), QStringList({GroupTree::BrakDanych, "Kanon", "Mistrzowie"}));
+
+        wybierzWezel(GroupTree::BrakDanych);
+        QCOMPARE(widoczne(), QList<int>({2, 4}));
+        const DGFiltr &filtr = katalog().Filtr;
+        QCOMPARE(filtr.Warunki[0].Atrybut, 10);
+        QCOMPARE(filtr.Warunki[0].Operator, int(OperatorFiltru::Puste));
+        QCOMPARE(filtr.Warunki[2].Atrybut, -1);
+        QCOMPARE(filtr.Zdjecia, int(TrybStanu::Dowolny));
+        QCOMPARE(filtr.Aktywny, 1);
+    }
+
+    // A value of the tree matches itself only, whatever wildcard characters it holds.
+    void treeValueMatchesLiterally_data()
+    {
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("podobna");
+        QTest::newRow("set") << "Seria [1]" << "Seria 1";
+        QTest::newRow("star") << "A*B" << "AxxB";
+        QTest::newRow("question") << "Tom ?" << "Tom X";
+    }
+
+    void treeValueMatchesLiterally()
+    {
+        QFETCH(QString, wartosc);
+        QFETCH(QString, podobna);
+        dodaj(katalog(), 1, {{10, wartosc}});
+        dodaj(katalog(), 2, {{10, podobna}});
+        dodaj(katalog(), 3, {{10, QStringLiteral("Inna; ") + wartosc + QStringLiteral(" bis")}});
+        otworz();
+        grupuj(QStringLiteral("Seria"));
+        wybierzWezel(wartosc);
+        QCOMPARE(widoczne(), QList<int>({1, 3}));
+    }
+
+    void boxesNarrowTheTreeGroupInOrder()
+    {
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}, {4, QStringLiteral("Stanisław Lem")},
+                             {7, QStringLiteral("Fantastyka")}});
+        dodaj(katalog(), 2, {{2, QStringLiteral("Eden")}, {4, QStringLiteral("Stanisław Lem")},
+                             {7, QStringLiteral("Fantastyka")}});
+        dodaj(katalog(), 3, {{2, QStringLiteral("Lalka")}, {4, QStringLiteral("Bolesław Prus")},
+                             {7, QStringLiteral("Powieść")}});
+        dodaj(katalog(), 4, {{2, QStringLiteral("Solaris")}, {4, QStringLiteral("Inny Autor")},
+                             {7, QStringLiteral("Powieść")}});
+        otworz();
+        grupuj(QStringLiteral("Kategoria"));
+        wybierzWezel(QStringLiteral("Fantastyka"));
+        QCOMPARE(widoczne(), QList<int>({1, 2}));
+
+        // Typing in a box starts from every book: the tree's group no longer applies.
+        wpisz(okno->ComboBoxTytul, QStringLiteral("SOL"));
+        QCOMPARE(widoczne(), QList<int>({1, 4}));
+        wpisz(okno->ComboBoxAutor, QStringLiteral("lem"));
+        QCOMPARE(widoczne(), QList<int>({1}));
+
+        // Selecting in the tree applies the group, then every box narrows it.
+        wpisz(okno->ComboBoxTytul, QString());
+        wpisz(okno->ComboBoxAutor, QString());
+        okno->ComboBoxSzukajOsoba->setCurrentIndex(okno->ComboBoxSzukajOsoba->findData(2));
+        wpisz(okno->EditSearchOsoby, QStringLiteral("a"));
+        QCOMPARE(widoczne(), QList<int>({1, 3, 4}));
+        wybierzWezel(QStringLiteral("Powieść"));
+        QCOMPARE(widoczne(), QList<int>({3, 4}));
+        wybierzWezel(QStringLiteral("Fantastyka"));
+        QCOMPARE(widoczne(), QList<int>({1}));
+        wpisz(okno->ComboBoxAutor, QStringLiteral("prus"));
+        QCOMPARE(widoczne(), QList<int>({3}));
+    }
+
+    void fieldChoiceWithoutFieldFindsNothing()
+    {
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}});
+        otworz();
+        okno->ComboBoxSzukajOsoba->setCurrentIndex(0);
+        QCOMPARE(okno->ComboBoxSzukajOsoba->currentText(), QStringLiteral("Wybierz pole  =>"));
+        wpisz(okno->EditSearchOsoby, QStringLiteral("s"));
+        QCOMPARE(widoczne(), QList<int>());
+        QCOMPARE(okno->LabelOpis->text(), QStringLiteral("Pozycje: 0 /1/"));
+    }
+
+    void dropDownListsTheFieldsValues()
+    {
+        dodaj(katalog(), 1, {{7, QStringLiteral("Powieść; Klasyka")}, {2, QStringLiteral("Lalka")}});
+        dodaj(katalog(), 2, {{7, QStringLiteral("klasyka")}, {2, QStringLiteral("Eden")}});
+        otworz();
+        wpisz(okno->ComboBoxTytul, QStringLiteral("Eden"));
+        okno->EditSearchOsobyDropDown(okno->EditSearchOsoby);
+        QCOMPARE(okno->EditSearchOsoby->items(), QStringList({"Klasyka", "Powieść"}));
+        okno->EditSearchOsobyDropDown(okno->ComboBoxTytul);
+        QCOMPARE(okno->ComboBoxTytul->items(), QStringList({"Eden", "Lalka"}));
+        QCOMPARE(okno->ComboBoxTytul->text(), QStringLiteral("Eden"));
+    }
+
+    void clearShowsEverything()
+    {
+        for (int i = 1; i <= 4; ++i)
+            dodaj(katalog(), i, {{28, i % 2 ? QStringLiteral("1") : QString()}, {2, QStringLiteral("T%1").arg(i)}});
+        katalog().Filtr.Warunki[0] = {2, OperatorFiltru::Rowny, QStringLiteral("t1")};
+        otworz();
+        grupuj(QStringLiteral("Autor"));
+        wybierzWezel(GroupTree::BrakDanych);
+        okno->ComboBoxSzukajOsoba->setCurrentIndex(0);
+        okno->ComboBoxTytul->setText(QStringLiteral("T1"));
+        okno->WykonajSzybkiFiltr(7);
+        QCOMPARE(widoczne(), QList<int>({1, 3}));
+        QVERIFY(okno->SpeedButton2->font().bold());
+
+        const DGFiltr przed = katalog().Filtr;
+        okno->SpeedButton2->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(widoczne(), QList<int>({1, 2, 3, 4}));
+        QCOMPARE(okno->ComboBoxSzukajOsoba->currentText(), QStringLiteral("Kategoria"));
+        QCOMPARE(okno->ComboBoxTytul->text(), QString());
+        QVERIFY(!okno->SpeedButton2->font().bold());
+        QCOMPARE(okno->TreeViewListaWartosci->currentItem()->text(0), GroupTree::BrakDanych);
+        QCOMPARE(katalog().Filtr.Warunki[0].Atrybut, przed.Warunki[0].Atrybut);
+        QCOMPARE(katalog().Filtr.Aktywny, przed.Aktywny);
+    }
+
+    void quickFiltersInMenuOrder()
+    {
+        otworz();
+        QStringList podpisy;
+        QList<int> kody;
+        for (QAction *a : okno->PopupMenuWidoki->actions()) {
+            if (a->isSeparator())
+                continue;
+            podpisy << a->text();
+            kody << a->data().toInt();
+        }
+        QCOMPARE(podpisy, QStringList({"Wypożyczone komuś", "Pożyczone od kogoś", "Sprzedane", "Niesprzedane",
+                                       "Na stanie", "Nie na stanie", "Pozycje z dokumentami",
+                                       "Pozycje ze zdjęciami", "Przeczytane", "Nieprzeczytane"}));
+        QCOMPARE(kody, QList<int>({1, 2, 3, 10, 4, 9, 6, 5, 7, 8}));
+    }
+
+    // A quick filter keeps the page of the selected book while it passes, else shows the last page.
+    void quickFilterKeepsThePage_data()
+    {
+        QTest::addColumn<int>("wybrany");
+        QTest::addColumn<int>("numerPo");
+        QTest::addColumn<int>("poczatekPo");
+        QTest::newRow("selected passes") << 1060 << 1060 << 20;
+        QTest::newRow("selected hidden") << 1061 << 1082 << 40;
+    }
+
+    void quickFilterKeepsThePage()
+    {
+        QFETCH(int, wybrany);
+        QFETCH(int, numerPo);
+        QFETCH(int, poczatekPo);
+        TestSupport::wypelnij(katalog(), 84, false);   // even numbers read
+        otworz();
+        okno->RozmiarStrony = 20;
+        okno->WypelnijListe(wybrany, true);
+        okno->WykonajSzybkiFiltr(7);
+        QCOMPARE(okno->NumerWybranego, numerPo);
+        QCOMPARE(okno->PoczatekStrony, poczatekPo);
+    }
+
+    void filterTakeOver()
+    {
+        for (int i = 1; i <= 12; ++i)
+            dodaj(katalog(), i, {{2, QStringLiteral("Tytuł %1").arg(i)}});
+        otworz();
+        okno->RozmiarStrony = 10;
+        okno->WypelnijListe(12, true);
+        QCOMPARE(okno->PoczatekStrony, 10);
+
+        DGFiltr filtr;
+        filtr.Warunki[1] = {2, OperatorFiltru::NieZawiera, QStringLiteral("3")};
+        filtr.Sprzedane = TrybStanu::Nie;
+        okno->PrzejmijFiltr(filtr);
+        QCOMPARE(katalog().Filtr.Warunki[1].Tekst, QStringLiteral("3"));
+        QCOMPARE(katalog().Filtr.Sprzedane, int(TrybStanu::Nie));
+        QCOMPARE(widoczne().size(), 12);
+        QCOMPARE(okno->PoczatekStrony, 10);
+
+        filtr.Aktywny = 1;
+        okno->PrzejmijFiltr(filtr);
+        QCOMPARE(widoczne(), QList<int>({1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        QCOMPARE(okno->PoczatekStrony, 0);
+        QCOMPARE(okno->NumerWybranego, 1);
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(BrowsingTest)
+#include "browsing_test.moc"
