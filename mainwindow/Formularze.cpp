@@ -79,6 +79,17 @@ void polaczNapraweLaczy()
     };
 }
 
+// "Szukaj książki..." shows the filter dialog beside the main window; its "Zastosuj" hands the filter over.
+void polaczFiltr()
+{
+    ListDialogs::biezace().SzukajKsiazki = [] {
+        FormSzukajOsoby->show();
+        FormSzukajOsoby->raise();
+        FormSzukajOsoby->activateWindow();
+    };
+    FormSzukajOsoby->PrzejmijFiltr = [] { FormSlownikDrzew->PrzejmijFiltr(FormSzukajOsoby->Filtr); };
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -111,6 +122,7 @@ QWidget *UtworzFormularze()
     polaczNapraweLaczy();
     polaczImportCSV();
     polaczSortowanie();
+    polaczFiltr();
     return FormSlownikDrzew;
 }
 
@@ -132,6 +144,7 @@ void ZniszczFormularze()
     zniszcz(SelectFunkcja);
     ListDialogs::biezace().Sortowanie = nullptr;
     zniszcz(FormSortujOsoby);
+    ListDialogs::biezace().SzukajKsiazki = nullptr;
     zniszcz(FormSzukajOsoby);
     zniszcz(FormWczytywanieDanych);
     zniszcz(FormSlownikDrzew);

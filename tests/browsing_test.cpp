@@ -5,6 +5,7 @@
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/SearchPanel.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TFormSzukajOsoby.h"
 #include "platform/Application.h"
 #include "platform/LabelledCombo.h"
 #include "support/CatalogueFixtures.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,6 +355,24 @@ private slots:
         QCOMPARE(widoczne(), QList<int>({1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         QCOMPARE(okno->PoczatekStrony, 0);
         QCOMPARE(okno->NumerWybranego, 1);
+    }
+
+    void filterDialogAppliesThroughTheTakeOver()
+    {
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}});
+        dodaj(katalog(), 2, {{2, QStringLiteral("Lalka")}});
+        otworz();
+        okno->Szukajksiazki1->trigger();
+        QVERIFY(FormSzukajOsoby->isVisible());
+        QComboBox *pole = FormSzukajOsoby->ComboBoxPole[0];
+        pole->setCurrentIndex(pole->findData(2));
+        FormSzukajOsoby->ComboBoxWar[0]->setCurrentIndex(OperatorFiltru::Zawiera);
+        FormSzukajOsoby->EditWar[0]->setText(QStringLiteral("LAL"));
+        FormSzukajOsoby->BitBtn1->click();
+        QCOMPARE(widoczne(), QList<int>({2}));
+        QCOMPARE(katalog().Filtr.Warunki[0].Tekst, QStringLiteral("LAL"));
+        QCOMPARE(okno->NumerWybranego, 2);
+        FormSzukajOsoby->hide();
     }
 };
 
