@@ -7,10 +7,14 @@
 #include "core/UkladKolumn.h"
 #include "platform/CabArchive.h"
 #include "platform/IniFile.h"
+#include "reports/document/PdfExport.h"
+#include "reports/document/ReportDocument.h"
+#include "reports/document/RtfWriter.h"
 #include "storage/DMModule.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +45,14 @@ TObiektyQZ &katalog()
     if (k.LiczbaObiektow(false) == 0)
         TestSupport::wypelnij(k, 50, false);
     return k;
+}
+
+std::shared_ptr<ReportDocument> raport()
+{
+    auto dokument = std::make_shared<ReportDocument>();
+    for (int i = 0; i < 40; ++i)
+        dokument->body.addParagraph(QStringLiteral("Akapit raportu %1 z polskimi literami: zażółć gęślą jaźń").arg(i), 0, 0);
+    return dokument;
 }
 
 const QList<Plik> &pliki()
@@ -86,6 +98,8 @@ const QList<Plik> &pliki()
              return ZapiszEksportCSV(katalog(), {{QStringLiteral("Tytuł"), QStringLiteral("2")}}, false,
                                      QLatin1Char(';'), s, p);
          }},
+        {"RTF export", true, [](const QString &s, QString &p) { return RtfWriter::save(*raport(), s, &p); }},
+        {"PDF export", true, [](const QString &s, QString &p) { return PdfExport::save(raport(), 600, false, s, &p); }},
     };
     return lista;
 }
@@ -211,5 +225,5 @@ private slots:
     }
 };
 
-SHELVIO_TEST_MAIN_CORE(WriteFaultsTest)
+SHELVIO_TEST_MAIN_GUI(WriteFaultsTest)
 #include "write_faults_test.moc"

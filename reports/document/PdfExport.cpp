@@ -1,11 +1,12 @@
 #include "reports/document/PdfExport.h"
 
 #include "reports/document/ReportPages.h"
+#include "storage/ZapisPliku.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -61,15 +62,14 @@ bool save(std::shared_ptr<const ReportDocument> document, int reportWidth, bool 
     const ReportPages pages(std::move(document), setup);
     const QRect area = setup.printArea();
 
-    QSaveFile file(path);
+    // Built in memory and then written whole, so that a write error cannot pass unnoticed.
+    QBuffer file;
     auto fail = [&](const QString &reason) {
         if (error)
             *error = reason;
-        file.cancelWriting();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setResolution(96);
@@ -101,9 +101,7 @@ bool save(std::shared_ptr<const ReportDocument> document, int reportWidth, bool 
         if (!painter.end())
             return fail(QStringLiteral("PDF"));
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return ZapiszAtomowo(path, file.data(), error);
 }
 
 }

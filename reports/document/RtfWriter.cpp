@@ -2,9 +2,9 @@
 
 #include "platform/Codec.h"
 #include "reports/document/ReportLayout.h"
+#include "storage/ZapisPliku.h"
 
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -286,13 +286,7 @@ QByteArray toRtf(const ReportDocument &document, const ReportPageSetup &page)
 
 bool save(const ReportDocument &document, const QString &path, QString *error, const ReportPageSetup &page)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toRtf(document, page)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return ZapiszAtomowo(path, toRtf(document, page), error);
 }
 
 }
