@@ -60,4 +60,5 @@ QString TFormSlownikDrzew::TworzOpisHTML(const QString &szablon)
 void TFormSlownikDrzew::Pokaszczegy1Click()
 {
     PanelSzczegoly->setVisible(Pokaszczegy1->isChecked());
+    AdvSplitter2->setVisible(Pokaszczegy1->isChecked());
 }

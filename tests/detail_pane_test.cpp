@@ -1,0 +1,212 @@
+#include "core/OpisHTML.h"
+#include "core/OpisSekcji.h"
+#include "core/Zmienneglobalne.h"
+#include "mainwindow/DetailPane.h"
+#include "mainwindow/Formularze.h"
+#include "mainwindow/ListDialogs.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "platform/Codec.h"
+#include "support/CatalogueFixtures.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <memory>
+
+using TestSupport::dodaj;
+
+namespace {
+
+TObiektyQZ &katalog()
+{
+    return *Ksiegozbior.Kolekcja;
+}
+
+QByteArray wczytaj(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+const QString wiersz = QStringLiteral("<tr><td class=\"atrybuty_n\"  >%1:</td><td class=\"atrybuty_w\">%2</td></tr>");
+
+}
+
+class DetailPaneTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_konfiguracja;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    TFormSlownikDrzew *okno = nullptr;
+    QString m_folderProgramu;
+
+    void otworz()
+    {
+        UtworzFormularze();
+        okno = FormSlownikDrzew;
+        okno->PierwszaAktywacja = false;
+        okno->WypelnijListe(-1, false);
+    }
+
+    QString strona() const { return FolderRaportow + QStringLiteral("opisksiazki.html"); }
+    QString pokazana() const { return okno->PanelSzczegoly->Pokazany(); }
+    QString pusta() const { return FolderProgramu + QStringLiteral("RaportySzablony/empty.html"); }
+
+private slots:
+    void init()
+    {
+        m_konfiguracja = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_konfiguracja->path().toLocal8Bit());
+        m_prompts = std::make_unique<ScriptedPrompts>();
+        katalog().WyczyscObiekty();
+        ListDialogs::biezace() = ListDialogs();
+    }
+
+    void cleanup()
+    {
+        ZniszczFormularze();
+        okno = nullptr;
+        m_prompts.reset();
+        katalog().WyczyscObiekty();
+    }
+
+    // The page from a template that shows the three tags.
+    void pageFromTemplate_data()
+    {
+        QTest::addColumn<QList<std::pair<int, QString>>>("wartosci");
+        QTest::addColumn<QList<TPlikM>>("zdjecia");
+        QTest::addColumn<QString>("oczekiwana");
+
+        QTest::newRow("title line, no photo")
+            << QList<std::pair<int, QString>>{{2, "Solaris"}, {340, "2"}, {4, "Stanisław Lem"}, {9, "1961"},
+                                              {5, "83-1"}}
+            << QList<TPlikM>{}
+            << "T:Solaris, tom 2 &#149; Stanisław Lem  &#149;  (1961)|A:" + wiersz.arg("ISBN", "83-1")
+                   + wiersz.arg("Wydanie", "rok: 1961") + "|Z:&nbsp;";
+        QTest::newRow("volume alone, subtitle, first photo only")
+            << QList<std::pair<int, QString>>{{340, "3"}, {310, "Podtytuł"}}
+            << QList<TPlikM>{{"Okładka", "/zdjęcia/a b.jpg", "1"}, {"Tył", "/zdjęcia/c.jpg", "1"}}
+            << "T:tom 3 - Podtytuł|A:|Z:<IMG SRC=\"/zdjęcia/a b.jpg\" WIDTH=\"150\" BORDER=\"0\" ALT=\"Okładka\">";
+        QTest::newRow("escaped")
+            << QList<std::pair<int, QString>>{{2, "Tom & \"Jerry\" <1>"}, {310, "<#ATRYBUTY>"}, {31, "a<b"}}
+            << QList<TPlikM>{{"<b>", "/z/\"x\".jpg", ""}}
+            << "T:Tom &amp; &quot;Jerry&quot; &lt;1&gt; - &lt;#ATRYBUTY&gt;|A:" + wiersz.arg("Uwagi", "a&lt;b")
+                   + "|Z:<IMG SRC=\"/z/&quot;x&quot;.jpg\" WIDTH=\"150\" BORDER=\"0\" ALT=\"&lt;b&gt;\">";
+    }
+
+    void pageFromTemplate()
+    {
+        using Wartosci = QList<std::pair<int, QString>>;
+        QFETCH(Wartosci, wartosci);
+        QFETCH(QList<TPlikM>, zdjecia);
+        QFETCH(QString, oczekiwana);
+        TObiektQZ obiekt(&katalog());
+        for (const auto &[id, tekst] : wartosci)
+            obiekt.UstawWartosc(id, tekst);
+        obiekt.Zdjecia = zdjecia;
+        OpisSekcji opis;
+        QCOMPARE(OpisHTML::ZlozStrone(QStringLiteral("T:<#TYTUL>|A:<#ATRYBUTY>|Z:<#ZDJECIA>"), obiekt, opis),
+                 oczekiwana);
+    }
+
+    // The selection writes the page in the template's 8-bit encoding and the pane shows it.
+    void selectionWritesAndShowsThePage()
+    {
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}, {4, QStringLiteral("Stanisław Lem")}});
+        dodaj(katalog(), 2, {{2, QStringLiteral("Żywot")}});
+        otworz();
+        QCOMPARE(okno->NumerWybranego, 1);
+        const QByteArray bajty = wczytaj(strona());
+        QVERIFY(bajty.contains("charset=windows-1250"));
+        QVERIFY(bajty.contains(Cp1250::encode(QStringLiteral("Solaris &#149; Stanisław Lem"))));
+        QVERIFY(bajty.contains("\r\n"));
+        QVERIFY(!bajty.contains("<#"));
+        QCOMPARE(pokazana(), strona());
+        QVERIFY(okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Solaris • Stanisław Lem")));
+
+        okno->WypelnijListe(2, true);
+        QVERIFY(okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Żywot")));
+        QVERIFY(!okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Solaris")));
+
+        katalog().ZastosujSzybkiFiltr(5);
+        okno->OdswiezListe();
+        QCOMPARE(okno->NumerWybranego, -1);
+        QCOMPARE(pokazana(), pusta());
+    }
+
+    void hiddenPaneWritesNothing()
+    {
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}});
+        dodaj(katalog(), 2, {{2, QStringLiteral("Eden")}});
+        otworz();
+        QVERIFY(QFile::remove(strona()));
+        okno->show();
+        okno->Pokaszczegy1->trigger();
+        QVERIFY(!okno->Pokaszczegy1->isChecked());
+        QVERIFY(okno->PanelSzczegoly->isHidden());
+        QVERIFY(okno->AdvSplitter2->isHidden());
+        okno->WypelnijListe(2, true);
+        QCOMPARE(okno->NumerWybranego, 2);
+        QVERIFY(!QFile::exists(strona()));
+        QCOMPARE(pokazana(), pusta());
+
+        okno->Pokaszczegy1->trigger();
+        QVERIFY(okno->PanelSzczegoly->isVisible());
+        QVERIFY(okno->AdvSplitter2->isVisible());
+        okno->WypelnijListe(1, true);
+        QVERIFY(QFile::exists(strona()));
+    }
+
+    void missingTemplateIsReportedOnce()
+    {
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}});
+        dodaj(katalog(), 2, {{2, QStringLiteral("Eden")}});
+        QTemporaryDir folder;
+        m_prompts->expectMessage(QStringLiteral("Nie można otworzyć pliku \"*"));
+        UtworzFormularze();
+        okno = FormSlownikDrzew;
+        FolderProgramu = folder.path() + QLatin1Char('/');
+        okno->WypelnijListe(-1, false);
+        okno->WypelnijListe(2, true);
+        okno->WypelnijListe(1, true);
+        QCOMPARE(m_prompts->shown.size(), 1);
+        QVERIFY(m_prompts->shown.first().contains(FolderProgramu + QStringLiteral("RaportySzablony/wzor_org.html")));
+        QCOMPARE(pokazana(), pusta());
+        QVERIFY(!QFile::exists(strona()));
+    }
+
+    void linksOpenOnlyWhenSafe_data()
+    {
+        QTest::addColumn<QString>("lacze");
+        QTest::addColumn<bool>("otwarte");
+        const QString istniejacy = QFINDTESTDATA("detail_pane_test.cpp");
+        QTest::newRow("web") << "https://example.org/a?b=1" << true;
+        QTest::newRow("mail") << "mailto:ktos@example.org" << true;
+        QTest::newRow("existing file") << istniejacy << true;
+        QTest::newRow("existing file url") << QUrl::fromLocalFile(istniejacy).toString() << true;
+        QTest::newRow("missing file") << "/nie/ma/takiego.pdf" << false;
+        QTest::newRow("relative") << "dokument.pdf" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("other scheme") << "ftp://example.org/x" << false;
+        QTest::newRow("web without host") << "http:///x" << false;
+    }
+
+    void linksOpenOnlyWhenSafe()
+    {
+        QFETCH(QString, lacze);
+        QFETCH(bool, otwarte);
+        QString doOtwarcia;
+        QCOMPARE(DetailPane::CzyDozwolone(QUrl(lacze), doOtwarcia), otwarte);
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(DetailPaneTest)
+#include "detail_pane_test.moc"
