@@ -2,6 +2,7 @@
 #include "itemeditor/KsiazkaFormularz.h"
 
 #include "core/Funkcjegeo.h"
+#include "itemeditor/PowiekszeniePlikuGraficznego.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
 
@@ -73,7 +74,12 @@ TFormDKsiazka::TFormDKsiazka(QWidget *parent)
     UstawZmiany(false);
 }
 
-TFormDKsiazka::~TFormDKsiazka() = default;
+TFormDKsiazka::~TFormDKsiazka()
+{
+    // The picture window lives on after the editor.
+    if (FormPwiekszenie && FormPwiekszenie->parentWidget() == this)
+        FormPwiekszenie->setParent(nullptr, FormPwiekszenie->windowFlags());
+}
 
 void TFormDKsiazka::zbudujUklad()
 {

@@ -149,6 +149,9 @@ void TFormDKsiazka::Powieksz()
         return;
     const QString sciezka = Zdjecia.at(pozycja).Sciezka;
     if (FormPwiekszenie && FormPwiekszenie->Pokaz(sciezka, PanelTytul->text(), QString())) {
+        // A window of the editor's own is not blocked by the modal editor, and stays when it closes.
+        if (FormPwiekszenie->parentWidget() != this)
+            FormPwiekszenie->setParent(this, FormPwiekszenie->windowFlags());
         FormPwiekszenie->show();
         FormPwiekszenie->raise();
         return;

@@ -464,6 +464,8 @@ private slots:
         QCOMPARE(FormPwiekszenie->PanelTytul->text(), QString("Lalka"));
         QCOMPARE(FormPwiekszenie->AdvPicture1->obraz().size(), QSize(300, 200));
         QVERIFY(shell->opened.isEmpty());
+        FormDKsiazka->hide();
+        QVERIFY(FormPwiekszenie->isVisible());
 
         wybierz(1);
         FormDKsiazka->BitBtnPowieksz->click();
