@@ -14,6 +14,7 @@ void registerStorageBenchmarks();
 void registerFilterBenchmarks();
 void registerListBenchmarks();
 void registerCoreBenchmarks();
+void registerLinkBenchmarks();
 void registerCsvBenchmarks();
 void registerSortBenchmarks();
 

@@ -62,6 +62,7 @@ int main(int argc, char *argv[])
     registerFilterBenchmarks();
     registerListBenchmarks();
     registerCoreBenchmarks();
+    registerLinkBenchmarks();
     registerCsvBenchmarks();
     registerSortBenchmarks();
 
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
     table.addDifference("open protected minus open plain", "open protected", "open plain");
     table.addRatio("CSV export over save plain", "CSV export 10 columns", "save plain");
     table.addRatio("CSV import over open plain", "CSV import 10 columns", "open plain");
+    table.addRatio("missing links over the bare stat", "missing links", "bare stat of the photo links");
     table.setReference("bare pugixml parse");
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
