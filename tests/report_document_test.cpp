@@ -113,7 +113,8 @@ private slots:
         QFile::remove(b);
         const auto loaded = WczytajZdjecieRaportu(source, 150);
         QVERIFY(loaded);
-        QCOMPARE(loaded->image.size(), QSize(150, 75));
+        QCOMPARE(loaded->size, QSize(150, 75));
+        QCOMPARE(loaded->image().size(), QSize(150, 75));
         QVERIFY(loaded->jpeg.startsWith("\xFF\xD8"));
         QCOMPARE(QDir(FolderRaportow).entryList(QDir::Files), QStringList());
     }

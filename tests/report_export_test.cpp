@@ -123,13 +123,13 @@ std::shared_ptr<ReportDocument> pagesOfLines(int lines)
 
 std::shared_ptr<const ReportPicture> smallPicture()
 {
-    auto picture = std::make_shared<ReportPicture>();
-    picture->image = QImage(40, 20, QImage::Format_RGB32);
-    picture->image.fill(Qt::red);
-    QBuffer buffer(&picture->jpeg);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    picture->image.save(&buffer, "JPEG");
-    return picture;
+    image.save(&buffer, "JPEG");
+    return ReportPicture::fromJpeg(jpeg);
 }
 
 }

@@ -1,7 +1,29 @@
 #include "reports/document/ReportDocument.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 
 #include <utility>
+
+std::shared_ptr<const ReportPicture> ReportPicture::fromJpeg(const QByteArray &jpeg)
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return nullptr;
+    auto picture = std::make_shared<ReportPicture>();
+    picture->jpeg = jpeg;
+    picture->size = size;
+    return picture;
+}
+
+QImage ReportPicture::image() const
+{
+    return QImage::fromData(jpeg, "JPEG");
+}
 
 void ReportFlow::addParagraph(const QString &text, int textStyle, int paragraphStyle)
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -14,10 +15,15 @@
 
 class ReportTable;
 
-// A picture as the document holds it: the decoded image for painting and its JPEG bytes for RTF.
+// A picture as the document holds it: its JPEG bytes and size. It is decoded when a page showing it is
+// painted, so a report of thousands of pictures stays small.
 struct ReportPicture {
-    QImage image;
     QByteArray jpeg;
+    QSize size;
+
+    // From JPEG bytes; an empty size when they are not a readable JPEG.
+    static std::shared_ptr<const ReportPicture> fromJpeg(const QByteArray &jpeg);
+    QImage image() const;
 };
 
 struct ReportItem {

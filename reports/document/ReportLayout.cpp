@@ -61,6 +61,7 @@ ReportLayout::ReportLayout(const ReportStyleSheet &styles)
         m_metrics.emplace_back(m_fonts.back(), ReportFonts::layoutDevice());
         m_lineHeights.push_back(int(std::ceil(m_metrics.back().ascent() + m_metrics.back().descent())));
     }
+    m_advances.resize(m_fonts.size());
 }
 
 const QFont &ReportLayout::font(int textStyle) const
@@ -168,19 +169,56 @@ int ReportLayout::flowHeight(const ReportFlow &flow, int width) const
     return h;
 }
 
+qreal ReportLayout::advanceSum(const QString &text, size_t style) const
+{
+    std::vector<float> &advances = m_advances[style];
+    if (advances.empty())
+        advances.assign(TabelaZnakow, -1.0f);
+    qreal sum = 0;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= TabelaZnakow || c < 0x20)
+            return -1;
+        float &a = advances[c];
+        if (a < 0)
+            a = float(m_metrics[style].horizontalAdvance(ch));
+        sum += a;
+    }
+    return sum;
+}
+
 int ReportLayout::textHeight(const QString &text, int textStyle, int width) const
 {
     const size_t style = textStyle >= 0 && size_t(textStyle) < m_fonts.size() ? size_t(textStyle) : 0;
-    const bool oneLine = !text.contains(u'\n') && !text.contains(u'\r');
-    if (text.isEmpty() || (oneLine && m_metrics[style].horizontalAdvance(text) <= width))
+    if (text.isEmpty())
         return m_lineHeights[style];
-    QTextLayout layout(layoutText(text), m_fonts[style], ReportFonts::layoutDevice());
-    return int(std::ceil(layOut(layout, width)));
+    // Line by line: most lines fit, and the sum of their advances tells it without shaping the text.
+    qreal height = 0;
+    const QStringView all(text);
+    qsizetype start = 0;
+    while (start <= all.size()) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        QStringView line = all.mid(start, end - start);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString lineText = line.toString();
+        const qreal sum = advanceSum(lineText, style);
+        if (lineText.isEmpty() || (sum >= 0 ? sum <= width : m_metrics[style].horizontalAdvance(lineText) <= width)) {
+            height += m_lineHeights[style];
+        } else {
+            QTextLayout layout(layoutText(lineText), m_fonts[style], ReportFonts::layoutDevice());
+            height += layOut(layout, width);
+        }
+        start = end + 1;
+    }
+    return int(std::ceil(height));
 }
 
 int ReportLayout::pictureWidth(const ReportItem &item, int width) const
 {
-    return std::min(item.picture->image.width(), std::max(width, 1));
+    return std::min(item.picture->size.width(), std::max(width, 1));
 }
 
 int ReportLayout::itemHeight(const ReportItem &item, int width) const
@@ -192,9 +230,9 @@ int ReportLayout::itemHeight(const ReportItem &item, int width) const
         return p.spaceBefore + border + textHeight(item.text, item.textStyle, width - p.leftIndent) + p.spaceAfter;
     }
     case ReportItem::Kind::Picture: {
-        if (!item.picture || item.picture->image.isNull())
+        if (!item.picture || item.picture->size.isEmpty())
             return 0;
-        const QImage &image = item.picture->image;
+        const QSize image = item.picture->size;
         return int(std::ceil(double(image.height()) * pictureWidth(item, width) / image.width()));
     }
     case ReportItem::Kind::Table:
@@ -241,7 +279,7 @@ void ReportLayout::paintItem(QPainter &painter, const ReportItem &item, int x, i
         paintText(painter, item, x, y, width);
         return;
     case ReportItem::Kind::Picture: {
-        if (!item.picture || item.picture->image.isNull())
+        if (!item.picture || item.picture->size.isEmpty())
             return;
         const int w = pictureWidth(item, width);
         const int h = itemHeight(item, width);
@@ -253,7 +291,7 @@ void ReportLayout::paintItem(QPainter &painter, const ReportItem &item, int x, i
             else if (align == ReportParagraphStyle::Align::Right)
                 left += width - w;
         }
-        painter.drawImage(QRect(left, y, w, h), item.picture->image);
+        painter.drawImage(QRect(left, y, w, h), item.picture->image());
         return;
     }
     case ReportItem::Kind::Table: {

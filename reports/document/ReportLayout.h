@@ -58,9 +58,15 @@ public:
 private:
     void paintText(QPainter &painter, const ReportItem &item, int x, int y, int width) const;
     int pictureWidth(const ReportItem &item, int width) const;
+    // Sum of the characters' advances, an upper bound of the shaped width for the scripts of the
+    // catalogue; -1 when the text holds a character the table does not cover.
+    qreal advanceSum(const QString &text, size_t style) const;
 
     const ReportStyleSheet &m_styles;
     std::vector<QFont> m_fonts;
     std::vector<QFontMetricsF> m_metrics;
     std::vector<int> m_lineHeights;
+    // Advances of the characters below TabelaZnakow per style, filled as they are first met (-1: not yet).
+    static constexpr char16_t TabelaZnakow = 0x300;
+    mutable std::vector<std::vector<float>> m_advances;
 };

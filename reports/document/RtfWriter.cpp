@@ -164,7 +164,7 @@ private:
     {
         if (!item.picture || item.picture->jpeg.isEmpty())
             return;
-        const QImage &image = item.picture->image;
+        const QSize image = item.picture->size;
         const int w = std::min(image.width(), std::max(width, 1));
         const int h = image.width() ? image.height() * w / image.width() : 0;
         m_out += "{\\pict\\jpegblip";

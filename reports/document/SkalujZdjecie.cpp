@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <csetjmp>
 #include <unistd.h>
 #include <jpeglib.h>
@@ -71,15 +74,20 @@ QString SkalujZdjecie(const QString &sciezka, int szerokosc)
     if (sciezka.isEmpty() || !info.isFile() || szerokosc <= 0)
         return QString();
     QImageReader czytnik(sciezka);
-    czytnik.setAutoTransform(true);
-    const QImage obraz = czytnik.read();
-    if (obraz.isNull())
+    const QSize rozmiar = czytnik.size();
+    if (rozmiar.isValid() && rozmiar.width() > szerokosc) {
+        // The reader scales while decoding (a JPEG at a fraction of its size), which is many times faster
+        // than decoding the whole photo.
+        const double k = double(rozmiar.width()) / szerokosc;
+        czytnik.setScaledSize(QSize(szerokosc, std::max(1, int(rozmiar.height() / k))));
+    }
+    QImage kopia = czytnik.read();
+    if (kopia.isNull())
         return QString();
-    QImage kopia = obraz;
-    if (obraz.width() > szerokosc) {
-        const double k = double(obraz.width()) / szerokosc;
-        const int wysokosc = std::max(1, int(obraz.height() / k));
-        kopia = obraz.scaled(szerokosc, wysokosc, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (kopia.width() > szerokosc) {
+        const double k = double(kopia.width()) / szerokosc;
+        kopia = kopia.scaled(szerokosc, std::max(1, int(kopia.height() / k)), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     }
     if (kopia.hasAlphaChannel()) {
         QImage tlo(kopia.size(), QImage::Format_RGB32);
@@ -103,13 +111,29 @@ std::shared_ptr<const ReportPicture> WczytajZdjecieRaportu(const QString &sciezk
     const QString kopia = SkalujZdjecie(sciezka, szerokosc);
     if (kopia.isEmpty())
         return nullptr;
-    auto zdjecie = std::make_shared<ReportPicture>();
     QFile plik(kopia);
+    QByteArray jpeg;
     if (plik.open(QIODevice::ReadOnly))
-        zdjecie->jpeg = plik.readAll();
+        jpeg = plik.readAll();
     plik.close();
     QFile::remove(kopia);
-    if (!zdjecie->image.loadFromData(zdjecie->jpeg, "JPEG"))
-        return nullptr;
-    return zdjecie;
+    return ReportPicture::fromJpeg(jpeg);
+}
+
+std::vector<std::shared_ptr<const ReportPicture>> WczytajZdjeciaRaportu(const QStringList &sciezki, int szerokosc)
+{
+    std::vector<std::shared_ptr<const ReportPicture>> zdjecia(size_t(sciezki.size()));
+    std::atomic<qsizetype> nastepne{0};
+    auto pracuj = [&] {
+        for (qsizetype i = nastepne++; i < sciezki.size(); i = nastepne++)
+            zdjecia[size_t(i)] = WczytajZdjecieRaportu(sciezki[i], szerokosc);
+    };
+    const int watki = int(std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, std::max<qsizetype>(1, sciezki.size())));
+    std::vector<std::thread> pomocnicze;
+    for (int w = 1; w < std::min(watki, 16); ++w)
+        pomocnicze.emplace_back(pracuj);
+    pracuj();
+    for (std::thread &t : pomocnicze)
+        t.join();
+    return zdjecia;
 }

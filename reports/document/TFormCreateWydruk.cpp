@@ -33,7 +33,12 @@ std::shared_ptr<const ReportPages> TFormCreateWydruk::PokazPodglad(int szerokosc
 void TFormCreateWydruk::DodajZdjecie(const QString &sciezka, int stylAkapitu, int szerokosc, ReportTable *tabela,
                                      int wiersz, int kolumna)
 {
-    auto zdjecie = WczytajZdjecieRaportu(sciezka, szerokosc);
+    DodajZdjecie(WczytajZdjecieRaportu(sciezka, szerokosc), stylAkapitu, tabela, wiersz, kolumna);
+}
+
+void TFormCreateWydruk::DodajZdjecie(std::shared_ptr<const ReportPicture> zdjecie, int stylAkapitu, ReportTable *tabela,
+                                     int wiersz, int kolumna)
+{
     if (!zdjecie)
         return;
     ReportFlow &cel = tabela ? tabela->cell(wiersz, kolumna).content : RichViewEdit1->body;

@@ -48,6 +48,10 @@ public:
     void DodajZdjecie(const QString &sciezka, int stylAkapitu, int szerokosc, ReportTable *tabela, int wiersz,
                       int kolumna);
 
+    // The same with a picture already scaled; none adds nothing.
+    void DodajZdjecie(std::shared_ptr<const ReportPicture> zdjecie, int stylAkapitu, ReportTable *tabela, int wiersz,
+                      int kolumna);
+
 private:
     void nowyDokument();
 };

@@ -2,6 +2,7 @@
 
 #include "core/OpisSekcji.h"
 #include "core/Zmienneglobalne.h"
+#include "reports/document/SkalujZdjecie.h"
 
 namespace {
 
@@ -47,14 +48,14 @@ class WierszeZdjec
 public:
     WierszeZdjec(TFormCreateWydruk &forma) : m_forma(forma) {}
 
-    void dodaj(const QString &sciezka)
+    void dodaj(std::shared_ptr<const ReportPicture> zdjecie)
     {
         if (!m_tabela) {
             m_tabela = std::make_shared<ReportTable>(1, 3);
             for (int c = 0; c < 3; ++c)
                 m_tabela->cell(0, c).bestWidth = 200;
         }
-        m_forma.DodajZdjecie(sciezka, -1, SzerokoscZdjecia, m_tabela.get(), 0, m_kolumna++);
+        m_forma.DodajZdjecie(std::move(zdjecie), -1, m_tabela.get(), 0, m_kolumna++);
         if (m_kolumna == 3)
             zamknij();
     }
@@ -84,19 +85,34 @@ void TFormCreateWydruk::TworzRaportSzczegolowy(const RaportStatystyka *p)
     OpisSekcji opis;
     int n = 1;
 
-    for (int i = 0; i < katalog.LiczbaObiektow(false); ++i) {
-        const TObiektQZ &ksiazka = *katalog.PobierzObiekt(i, false);
-        if ((p->PozycjeFiltru && !ksiazka.Widoczny())
-            || (p->ZaznaczonaPozycja && ksiazka.Numer != p->NumerZaznaczonego))
-            continue;
-
-        QStringList zdjecia;
+    auto wZakresie = [p](const TObiektQZ &k) {
+        return !((p->PozycjeFiltru && !k.Widoczny()) || (p->ZaznaczonaPozycja && k.Numer != p->NumerZaznaczonego));
+    };
+    auto zdjeciaDoWydruku = [p](const TObiektQZ &k) {
+        QStringList sciezki;
         if (p->DrukujZdjecia) {
-            for (const TPlikM &z : ksiazka.Zdjecia) {
+            for (const TPlikM &z : k.Zdjecia) {
                 if (doWydruku(z, p->WszystkieZdjecia))
-                    zdjecia << z.Sciezka;
+                    sciezki << z.Sciezka;
             }
         }
+        return sciezki;
+    };
+    // Every photo of the report is scaled first, on all cores; the books take them in turn.
+    QStringList wszystkieZdjecia;
+    for (const TObiektQZ *k : katalog.Obiekty()) {
+        if (wZakresie(*k))
+            wszystkieZdjecia += zdjeciaDoWydruku(*k);
+    }
+    const auto obrazy = WczytajZdjeciaRaportu(wszystkieZdjecia, SzerokoscZdjecia);
+    size_t pierwszeZdjecie = 0;
+
+    for (int i = 0; i < katalog.LiczbaObiektow(false); ++i) {
+        const TObiektQZ &ksiazka = *katalog.PobierzObiekt(i, false);
+        if (!wZakresie(ksiazka))
+            continue;
+        const QStringList zdjecia = zdjeciaDoWydruku(ksiazka);
+        auto obraz = [&](qsizetype z) { return obrazy[pierwszeZdjecie + size_t(z)]; };
 
         QString tytul = opis.ZlozOpisSekcji(ksiazka, 0, false, QString(), false, false);
         if (p->NumerWTytule)
@@ -182,16 +198,17 @@ void TFormCreateWydruk::TworzRaportSzczegolowy(const RaportStatystyka *p)
             WierszeZdjec wiersze(*this);
             for (qsizetype z = 0; z < zdjecia.size(); ++z) {
                 if (z == 0 && wNaglowku) {
-                    DodajZdjecie(zdjecia[z], -1, SzerokoscZdjecia, naglowek.get(), 0, 0);
+                    DodajZdjecie(obraz(z), -1, naglowek.get(), 0, 0);
                     ReportCell &lewa = naglowek->cell(0, 0);
                     lewa.content.setParagraphStyleToAll(AkapitSrodek);
                     lewa.valign = ReportCell::VAlign::Top;
                 } else {
-                    wiersze.dodaj(zdjecia[z]);
+                    wiersze.dodaj(obraz(z));
                 }
             }
             wiersze.zamknij();
         }
+        pierwszeZdjecie += size_t(zdjecia.size());
         ++n;
     }
 }
