@@ -1,0 +1,26 @@
+#include "reports/EksportListyCSV.h"
+
+#include "core/Zmienneglobalne.h"
+#include "platform/Prompts.h"
+#include "platform/TWaitCursor.h"
+
+void ZapiszListeJakoCSV(const QList<KolumnaEksportuCSV> &kolumny, bool pozycjeFiltru, QChar separator)
+{
+    FileChoice wybor;
+    wybor.title = QStringLiteral("Zapisz plik z danymi w formacie CSV");
+    wybor.filter = QStringLiteral("Tekst CSV|*.csv");
+    wybor.defaultSuffix = QStringLiteral("csv");
+    const QString sciezka = Prompts::current().saveFileName(wybor);
+    if (sciezka.isEmpty())
+        return;
+    QString powod;
+    bool zapisany = false;
+    {
+        TWaitCursor klepsydra;
+        zapisany = ZapiszEksportCSV(*Ksiegozbior.Kolekcja, kolumny, pozycjeFiltru, separator, sciezka, powod);
+    }
+    if (zapisany)
+        Prompts::current().message(QStringLiteral("Plik został utworzony"));
+    else
+        Prompts::current().message(QStringLiteral("Nie można utworzyć pliku :") + sciezka + QLatin1Char('\n') + powod);
+}

@@ -1,0 +1,87 @@
+#include "core/Zmienneglobalne.h"
+#include "platform/Codec.h"
+#include "reports/EksportListyCSV.h"
+#include "support/CatalogueFixtures.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray czytaj(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+const QList<KolumnaEksportuCSV> kolumny{{QStringLiteral("LP"), QStringLiteral("-1")},
+                                        {QStringLiteral("Tytuł"), QStringLiteral("2")}};
+
+}
+
+class CsvExportCommandTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_katalog;
+
+private slots:
+    void init()
+    {
+        Ksiegozbior.Kolekcja->WyczyscObiekty();
+        TestSupport::wypelnij(*Ksiegozbior.Kolekcja, 26, true);
+    }
+
+    void savesTheChosenScope_data()
+    {
+        QTest::addColumn<bool>("pozycjeFiltru");
+        QTest::addColumn<int>("linie");
+        QTest::addColumn<QString>("ostatnia");
+        // Every 13th book is hidden: the 13th and the 26th.
+        QTest::newRow("books that pass the filter") << true << 1 + 24 << "\"24\";\"Tytuł 24\"\r\n";
+        QTest::newRow("every book") << false << 1 + 26 << "\"26\";\"Tytuł 25\"\r\n";
+    }
+
+    void savesTheChosenScope()
+    {
+        QFETCH(bool, pozycjeFiltru);
+        QFETCH(int, linie);
+        QFETCH(QString, ostatnia);
+        const QString sciezka = m_katalog.filePath(QStringLiteral("lista.csv"));
+        ScriptedPrompts prompts;
+        prompts.expectSaveFile(sciezka).expectMessage(QStringLiteral("Plik został utworzony"));
+        ZapiszListeJakoCSV(kolumny, pozycjeFiltru);
+        const FileChoice &wybor = prompts.fileChoices.first();
+        QCOMPARE(wybor.title, QStringLiteral("Zapisz plik z danymi w formacie CSV"));
+        QCOMPARE(wybor.filter, QStringLiteral("Tekst CSV|*.csv"));
+        QCOMPARE(wybor.defaultSuffix, QStringLiteral("csv"));
+        const QString tekst = Cp1250::decode(czytaj(sciezka));
+        QCOMPARE(tekst.count(QStringLiteral("\r\n")), linie);
+        QVERIFY(tekst.startsWith(QStringLiteral("\"LP\";\"Tytuł\"\r\n\"1\";\"Tytuł 0\"\r\n")));
+        QVERIFY(tekst.endsWith(ostatnia));
+    }
+
+    void cancelAndFailuresWriteNothing()
+    {
+        const QString sciezka = m_katalog.filePath(QStringLiteral("zly.csv"));
+        ScriptedPrompts prompts;
+        prompts.expectSaveFile(QString());
+        ZapiszListeJakoCSV(kolumny, false);
+        prompts.expectSaveFile(sciezka).expectMessage(
+            QStringLiteral("Nie można utworzyć pliku :") + sciezka + QStringLiteral("\n'x' nie jest poprawną liczbą całkowitą"));
+        ZapiszListeJakoCSV({{QStringLiteral("Tytuł"), QStringLiteral("x")}}, false);
+        QVERIFY(!QFile::exists(sciezka));
+        const QString brakFolderu = m_katalog.filePath(QStringLiteral("brak/lista.csv"));
+        prompts.expectSaveFile(brakFolderu).expectMessage(QStringLiteral("Nie można utworzyć pliku :") + brakFolderu + QStringLiteral("\n*"));
+        ZapiszListeJakoCSV(kolumny, false);
+        QVERIFY(!QFile::exists(brakFolderu));
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(CsvExportCommandTest)
+#include "csv_export_command_test.moc"
