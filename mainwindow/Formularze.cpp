@@ -11,6 +11,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSortujOsoby.h"
 #include "mainwindow/TFormSzukajOsoby.h"
+#include "mainwindow/TFormUstawieniaProgramu.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Prompts.h"
 #include "reports/TFormImportCSV.h"
@@ -90,6 +91,15 @@ void polaczFiltr()
     FormSzukajOsoby->PrzejmijFiltr = [] { FormSlownikDrzew->PrzejmijFiltr(FormSzukajOsoby->Filtr); };
 }
 
+// The settings command shows the settings dialog loaded from the current settings.
+void polaczUstawienia()
+{
+    ListDialogs::biezace().UstawieniaProgramu = [] {
+        FormUstawieniaProgramu->WczytajUstawienia();
+        Prompts::current().exec(*FormUstawieniaProgramu);
+    };
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -117,12 +127,14 @@ QWidget *UtworzFormularze()
     FormPwiekszenie = new TFormPwiekszenie;
     FormListaFolderowNaZdjecia = new TFormListaFolderowNaZdjecia;
     FormCreateWydruk = new TFormCreateWydruk;
+    FormUstawieniaProgramu = new TFormUstawieniaProgramu;
     polaczModulDanych();
     polaczEdytor();
     polaczNapraweLaczy();
     polaczImportCSV();
     polaczSortowanie();
     polaczFiltr();
+    polaczUstawienia();
     return FormSlownikDrzew;
 }
 
@@ -130,6 +142,8 @@ void ZniszczFormularze()
 {
     ListDialogs::biezace().EdytorPozycji = nullptr;
     ListDialogs::biezace().ImportCSV = nullptr;
+    ListDialogs::biezace().UstawieniaProgramu = nullptr;
+    zniszcz(FormUstawieniaProgramu);
     zniszcz(FormCreateWydruk);
     zniszcz(FormImportCSV);
     ListDialogs::biezace().NaprawaLaczy = nullptr;

@@ -31,6 +31,11 @@ QString pickFile(const FileChoice &choice, QFileDialog::AcceptMode mode)
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters(choice.filter));
     dialog.setDefaultSuffix(choice.defaultSuffix);
+    if (choice.executablesOnly) {
+        // Linux marks programs by their permission, not by a name pattern; only Qt's own dialog filters so.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

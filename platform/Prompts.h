@@ -11,6 +11,7 @@ struct FileChoice {
     QString filter;          // pairs of description and pattern joined by '|': "Shelvio|*.SV"
     QString defaultSuffix;   // added to a typed name that has none
     QString folder;          // where the picker starts; empty for its own choice
+    bool executablesOnly = false;   // list only files that can be run (and folders to walk through)
 };
 
 // Every message box, question, modal dialog of our own and file picker of the program goes through the

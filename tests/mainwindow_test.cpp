@@ -2,11 +2,13 @@
 #include "mainwindow/Formularze.h"
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TFormUstawieniaProgramu.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Formats.h"
 #include "platform/IniFile.h"
+#include "platform/LabelledPathEdit.h"
 #include "support/CabReader.h"
 #include "support/ScriptedPrompts.h"
 #include "storage/DMModule.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -1018,8 +1021,18 @@ private slots:
 
         ScriptedPrompts prompts;
         prompts.expectMessage(komunikat);
+        // The message leads to the settings, where the folder can be set for the next backup.
+        if (przypadek == "folder") {
+            prompts.expectDialog(QStringLiteral("FormUstawieniaProgramu"), [&](QDialog &) {
+                QCOMPARE(FormUstawieniaProgramu->DirBackup->text(), dane(QStringLiteral("brak")));
+                FormUstawieniaProgramu->DirBackup->setText(kopie);
+                FormUstawieniaProgramu->BitBtnZapisz->click();
+            });
+        }
         okno->Twrzkopizapasowpliku1Click();
         QCOMPARE(QDir(kopie).entryList(QDir::Files), QStringList());
+        if (przypadek == "folder")
+            QCOMPARE(FolderKopii, kopie);
     }
 
     // The whole program started with a data file, as from the command line.
