@@ -151,12 +151,16 @@ bool SpelniaFiltr(const TObiektQZ &obiekt, const DGFiltr &filtr)
 void TObiektyQZ::ZastosujFiltr()
 {
     const PrzygotowanyFiltr filtr(*this, Filtr);
-    dlaKazdegoObiektu([&filtr](TObiektQZ *o) { o->UstawWidocznosc(filtr.Spelnia(*o) ? 1 : 0); });
+    wykonajPrzebieg([&] {
+        dlaKazdegoObiektu([&filtr](TObiektQZ *o) { o->UstawWidocznosc(filtr.Spelnia(*o) ? 1 : 0); });
+    });
 }
 
 void TObiektyQZ::ZastosujSzybkiFiltr(int kod)
 {
-    dlaKazdegoObiektu([kod](TObiektQZ *o) { o->UstawWidocznosc(spelniaSzybkiFiltr(*o, kod) ? 1 : 0); });
+    wykonajPrzebieg([&] {
+        dlaKazdegoObiektu([kod](TObiektQZ *o) { o->UstawWidocznosc(spelniaSzybkiFiltr(*o, kod) ? 1 : 0); });
+    });
 }
 
 void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, bool wieleWartosci)
@@ -170,7 +174,7 @@ void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, boo
 
     QString bufor;
     QString wartosc;
-    dlaKazdegoObiektu([&](TObiektQZ *o) {
+    const auto sprawdz = [&](TObiektQZ *o) {
         if (reset)
             o->UstawWidocznosc(1);
         if (o->Widoczny() == 0)
@@ -180,5 +184,6 @@ void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, boo
         if (!pasuje && wieleWartosci)
             pasuje = poSrednikuISpacji.Pasuje(wartosc) || poSredniku.Pasuje(wartosc);
         o->UstawWidocznosc(pasuje ? 1 : 0);
-    });
+    };
+    wykonajPrzebieg([&] { dlaKazdegoObiektu(sprawdz); });
 }

@@ -168,6 +168,11 @@ int PorownajObiekty(const TObiektQZ *a, const TObiektQZ *b)
 
 void TObiektyQZ::Sortuj()
 {
+    wykonajPrzebieg([this] { sortujTeraz(); });
+}
+
+void TObiektyQZ::sortujTeraz()
+{
     if (!Sortowanie.Wlaczone)
         return;
 

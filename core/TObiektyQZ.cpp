@@ -1,6 +1,7 @@
 #include "core/TObiektyQZ.h"
 
 #include "core/Funkcjegeo.h"
+#include "platform/OrderedParallel.h"
 
 #include <QCollator>
 
@@ -187,6 +188,23 @@ int TObiektyQZ::NumerujPowtorzone()
     przebudujIndeksNumerow();
     UniewaznijWidoczne();
     return int(powtorzone.size());
+}
+
+void TObiektyQZ::wykonajPrzebieg(const std::function<void()> &przebieg)
+{
+    // Below this a pass takes a few milliseconds: not worth a thread.
+    constexpr qsizetype duzyKatalog = 20000;
+    if (!Czekanie || m_obiekty.size() < duzyKatalog) {
+        przebieg();
+        return;
+    }
+    runInOrder<bool>(
+        1, 1, 1,
+        [&przebieg](size_t) {
+            przebieg();
+            return true;
+        },
+        [](size_t, bool &) { return true; }, Czekanie);
 }
 
 TObiektQZ *TObiektyQZ::DodajObiekt(std::unique_ptr<TObiektQZ> obiekt)

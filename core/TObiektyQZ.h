@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -53,6 +54,10 @@ public:
     QString NazwaKolekcji;
     QString NazwaProgramu;
     QString KodProgramu;
+    // Called about every 50 ms on the calling thread while a long pass over a large catalogue (sort,
+    // filter, search) runs on another thread: the program keeps its windows painted there, without handing
+    // them the user's input. Unset, every pass runs on the calling thread.
+    std::function<void()> Czekanie;
 
     // Records, in list order.
     const QList<TObiektQZ *> &Obiekty() const { return m_obiekty; }
@@ -151,6 +156,10 @@ private:
             }
         }
     }
+
+    // Runs a pass over the records; over a large catalogue, on another thread while Czekanie is called.
+    void wykonajPrzebieg(const std::function<void()> &przebieg);
+    void sortujTeraz();
 
     void ZbudujSchemat();
     void ZbudujIndeksAtrybutow();

@@ -39,6 +39,7 @@ void polaczModulDanych()
     DM->Postep.Zamknij = [] { FormWczytywanieDanych->close(); };
     // While the threads read or write a large file the windows keep painting; the user's input waits.
     DM->Czekanie = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    Ksiegozbior.Kolekcja->Czekanie = DM->Czekanie;
 }
 
 // The list's new, copy and edit commands open the item editor on their record.

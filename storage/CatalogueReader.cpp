@@ -130,7 +130,8 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
             return wynik == WynikWPorcjach::Wczytany;
     }
     // Parts of the text went back to the system: the file is read again for the one-document reading.
-    if (czyszczony && (!czytajPlik(sciezka, bufor) || bufor.size() < 11 || (zabezpieczony && !OdszyfrujBajty(haslo, bufor))))
+    if (czyszczony
+        && (!czytajPlik(sciezka, bufor) || bufor.size() < 11 || (zabezpieczony && !OdszyfrujBajty(haslo, bufor))))
         return false;
     return wczytajJakoDokument(bufor, nazwaKorzenia, haslo, stan, kolekcja);
 }

@@ -17,7 +17,8 @@ bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc)
 bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *powod)
 {
     QSaveFile plik(sciezka);
-    if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && ZapiszWszystko(plik, bajty.constData(), bajty.size()) && plik.commit())
+    if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && ZapiszWszystko(plik, bajty.constData(), bajty.size())
+        && plik.commit())
         return true;
     if (powod)
         *powod = plik.errorString();
