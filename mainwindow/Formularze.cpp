@@ -12,6 +12,7 @@
 #include "mainwindow/TFormSortujOsoby.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "mainwindow/TFormUstawieniaProgramu.h"
+#include "mainwindow/TOProgramie.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Prompts.h"
 #include "reports/TFormImportCSV.h"
@@ -114,6 +115,7 @@ QWidget *UtworzFormularze()
 {
     DM = new TDM;
     FormSlownikDrzew = new TFormSlownikDrzew;
+    OProgramie = new TOProgramie;
     FormWczytywanieDanych = new TFormWczytywanieDanych;
     FormSzukajOsoby = new TFormSzukajOsoby;
     FormSortujOsoby = new TFormSortujOsoby;
@@ -162,6 +164,7 @@ void ZniszczFormularze()
     ListDialogs::biezace().SzukajKsiazki = nullptr;
     zniszcz(FormSzukajOsoby);
     zniszcz(FormWczytywanieDanych);
+    zniszcz(OProgramie);
     zniszcz(FormSlownikDrzew);
     zniszcz(DM);
 }

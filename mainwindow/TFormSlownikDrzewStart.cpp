@@ -20,11 +20,6 @@ namespace {
 const QString tytulPytania = QStringLiteral("Uwaga");
 const QMessageBox::StandardButtons takNieAnuluj = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
 
-int numerDnia(const QDate &data)
-{
-    return int(QDate(1899, 12, 30).daysTo(data));
-}
-
 }
 
 void TFormSlownikDrzew::showEvent(QShowEvent *event)
@@ -98,7 +93,7 @@ void TFormSlownikDrzew::SprawdzAktualizacjeNaStarcie()
         IniFile ini(PlikKonfiguracji);
         const QString sekcja = QStringLiteral("Aktualizacja");
         const QString klucz = QStringLiteral("Sprawdz");
-        const int dzis = numerDnia(Clock::today());
+        const int dzis = Clock::dayNumber(Clock::today());
         int termin = ini.readInteger(sekcja, klucz, 0);
         if (termin == 0) {
             termin = dzis + 4;

@@ -15,6 +15,11 @@ QDate today()
     return now().date();
 }
 
+int dayNumber(const QDate &date)
+{
+    return int(QDate(1899, 12, 30).daysTo(date));
+}
+
 void setNow(const QDateTime &moment)
 {
     pinned = moment;
