@@ -34,6 +34,13 @@ Qt::Alignment alignment(ReportParagraphStyle::Align align)
     return Qt::AlignLeft;
 }
 
+QTextOption wrapOption(ReportParagraphStyle::Align align)
+{
+    QTextOption option(alignment(align));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
 // Lays the text out in lines of that width, one below the other from 0; returns the height.
 qreal layOut(QTextLayout &layout, qreal width)
 {
@@ -169,31 +176,34 @@ int ReportLayout::flowHeight(const ReportFlow &flow, int width) const
     return h;
 }
 
-qreal ReportLayout::advanceSum(const QString &text, size_t style) const
+float ReportLayout::advance(char16_t c, size_t style) const
 {
+    if (c >= TabelaZnakow || c < 0x20)
+        return -1;
     std::vector<float> &advances = m_advances[style];
     if (advances.empty())
         advances.assign(TabelaZnakow, -1.0f);
+    float &a = advances[c];
+    if (a < 0)
+        a = float(m_metrics[style].horizontalAdvance(QChar(c)));
+    return a;
+}
+
+qreal ReportLayout::advanceSum(const QString &text, size_t style) const
+{
     qreal sum = 0;
     for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c >= TabelaZnakow || c < 0x20)
-            return -1;
-        float &a = advances[c];
+        const float a = advance(ch.unicode(), style);
         if (a < 0)
-            a = float(m_metrics[style].horizontalAdvance(ch));
+            return -1;
         sum += a;
     }
     return sum;
 }
 
-int ReportLayout::textHeight(const QString &text, int textStyle, int width) const
+bool ReportLayout::wrapLines(const QString &text, size_t style, qreal width, std::vector<QStringView> &lines) const
 {
-    const size_t style = textStyle >= 0 && size_t(textStyle) < m_fonts.size() ? size_t(textStyle) : 0;
-    if (text.isEmpty())
-        return m_lineHeights[style];
-    // Line by line: most lines fit, and the sum of their advances tells it without shaping the text.
-    qreal height = 0;
+    lines.clear();
     const QStringView all(text);
     qsizetype start = 0;
     while (start <= all.size()) {
@@ -203,17 +213,55 @@ int ReportLayout::textHeight(const QString &text, int textStyle, int width) cons
         QStringView line = all.mid(start, end - start);
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString lineText = line.toString();
-        const qreal sum = advanceSum(lineText, style);
-        if (lineText.isEmpty() || (sum >= 0 ? sum <= width : m_metrics[style].horizontalAdvance(lineText) <= width)) {
-            height += m_lineHeights[style];
-        } else {
-            QTextLayout layout(layoutText(lineText), m_fonts[style], ReportFonts::layoutDevice());
-            height += layOut(layout, width);
-        }
         start = end + 1;
+        if (line.isEmpty()) {
+            lines.push_back(line);
+            continue;
+        }
+        qsizetype from = 0;
+        while (from < line.size()) {
+            qreal used = 0;
+            qsizetype afterBlank = -1;
+            qsizetype i = from;
+            for (; i < line.size(); ++i) {
+                const float a = advance(line[i].unicode(), style);
+                if (a < 0)
+                    return false;
+                if (line[i] == u' ') {
+                    used += a;   // blanks hang at the end of a line
+                    afterBlank = i + 1;
+                    continue;
+                }
+                if (used + a > width && i > from)
+                    break;
+                used += a;
+            }
+            if (i >= line.size()) {
+                lines.push_back(line.mid(from));
+                break;
+            }
+            const qsizetype cut = afterBlank > from ? afterBlank : i;
+            QStringView piece = line.mid(from, cut - from);
+            while (piece.endsWith(u' '))
+                piece.chop(1);
+            lines.push_back(piece);
+            from = cut;
+        }
     }
-    return int(std::ceil(height));
+    return true;
+}
+
+int ReportLayout::textHeight(const QString &text, int textStyle, int width) const
+{
+    const size_t style = textStyle >= 0 && size_t(textStyle) < m_fonts.size() ? size_t(textStyle) : 0;
+    if (text.isEmpty())
+        return m_lineHeights[style];
+    thread_local std::vector<QStringView> lines;
+    if (wrapLines(text, style, width, lines))
+        return int(lines.size()) * m_lineHeights[style];
+    QTextLayout layout(layoutText(text), m_fonts[style], ReportFonts::layoutDevice());
+    layout.setTextOption(wrapOption(ReportParagraphStyle::Align::Left));
+    return int(std::ceil(layOut(layout, width)));
 }
 
 int ReportLayout::pictureWidth(const ReportItem &item, int width) const
@@ -263,12 +311,34 @@ void ReportLayout::paintText(QPainter &painter, const ReportItem &item, int x, i
     }
     if (item.text.isEmpty())
         return;
-    QTextLayout layout(layoutText(item.text), font(item.textStyle), ReportFonts::layoutDevice());
-    QTextOption option(alignment(p.align));
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layOut(layout, width - p.leftIndent);
     painter.setPen(t.color);
+    const size_t style = item.textStyle >= 0 && size_t(item.textStyle) < m_fonts.size() ? size_t(item.textStyle) : 0;
+    const int lineWidth = width - p.leftIndent;
+    std::vector<QStringView> lines;
+    if (wrapLines(item.text, style, lineWidth, lines)) {
+        int lineTop = top;
+        for (QStringView line : lines) {
+            if (!line.isEmpty()) {
+                QTextLayout layout(line.toString(), m_fonts[style], ReportFonts::layoutDevice());
+                layout.beginLayout();
+                QTextLine l = layout.createLine();
+                l.setLineWidth(1e6);
+                l.setPosition(QPointF(0, 0));
+                layout.endLayout();
+                qreal dx = 0;
+                if (p.align == ReportParagraphStyle::Align::Center)
+                    dx = (lineWidth - l.naturalTextWidth()) / 2;
+                else if (p.align == ReportParagraphStyle::Align::Right)
+                    dx = lineWidth - l.naturalTextWidth();
+                layout.draw(&painter, QPointF(x + p.leftIndent + dx, lineTop));
+            }
+            lineTop += m_lineHeights[style];
+        }
+        return;
+    }
+    QTextLayout layout(layoutText(item.text), m_fonts[style], ReportFonts::layoutDevice());
+    layout.setTextOption(wrapOption(p.align));
+    layOut(layout, lineWidth);
     layout.draw(&painter, QPointF(x + p.leftIndent, top));
 }
 
