@@ -87,10 +87,11 @@ int TObiektyQZ::PozycjaWsrodWidocznych(int numer) const
 
 void TObiektyQZ::indeksujNumer(TObiektQZ *obiekt)
 {
-    auto it = m_poNumerze.find(obiekt->Numer);
-    if (it == m_poNumerze.end())
-        m_poNumerze.insert(obiekt->Numer, obiekt);
-    else if (it.value() != obiekt)
+    // One look-up: a number not yet indexed comes in with no record.
+    TObiektQZ *&zapisany = m_poNumerze[obiekt->Numer];
+    if (!zapisany)
+        zapisany = obiekt;
+    else if (zapisany != obiekt)
         m_powtorzoneNumery.insert(obiekt->Numer);
 }
 
@@ -154,10 +155,18 @@ int TObiektyQZ::NadajNumer()
     return numer;
 }
 
+void TObiektyQZ::ZarezerwujObiekty(qsizetype liczba)
+{
+    m_obiekty.reserve(liczba);
+    m_poNumerze.reserve(liczba);
+}
+
 int TObiektyQZ::NumerujPowtorzone()
 {
-    for (const TObiektQZ *o : m_obiekty)
-        OstatniNumer = std::max(OstatniNumer, o->Numer);
+    dlaKazdegoObiektu([this](const TObiektQZ *o) { OstatniNumer = std::max(OstatniNumer, o->Numer); });
+    // Right after the records were added the index is exact: no number met twice, none to renumber.
+    if (m_powtorzoneNumery.isEmpty() && m_poNumerze.size() == m_obiekty.size())
+        return 0;
     QSet<int> widziane;
     widziane.reserve(m_obiekty.size());
     std::vector<TObiektQZ *> powtorzone;

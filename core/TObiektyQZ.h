@@ -74,6 +74,8 @@ public:
     // The first record in list order with that number, or none.
     TObiektQZ *ZnajdzObiekt(int numer) const;
 
+    // Room for that many records, so that adding them moves nothing (the file reader's path).
+    void ZarezerwujObiekty(qsizetype liczba);
     // Takes ownership and appends the record. Its Numer must be set before.
     TObiektQZ *DodajObiekt(std::unique_ptr<TObiektQZ> obiekt);
     // Removes the record from the list and destroys it.

@@ -177,6 +177,7 @@ TDM::WynikWPorcjach TDM::wczytajWPorcjach(const QByteArray &bufor, const QByteAr
     m_znanyStan = stan;
     PorzadkowanieNumerow porzadkowanie(kolekcja);
     kolekcja->OstatniNumer = ostatni;
+    kolekcja->ZarezerwujObiekty(std::min<qsizetype>(liczba, qsizetype(dzieci.size())));
     for (int i = 0; i < liczba; ++i) {
         if (size_t(i) >= dzieci.size())
             return WynikWPorcjach::Niewczytany;
