@@ -81,6 +81,8 @@ ListaMiniatur::ListaMiniatur(QWidget *parent) : QListWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setDragDropMode(QAbstractItemView::DropOnly);
     setAcceptDrops(true);
+    // Drops arrive at the viewport, the child under the cursor.
+    viewport()->setAcceptDrops(true);
     QPalette kolory = palette();
     kolory.setColor(QPalette::Base, Qt::white);
     setPalette(kolory);

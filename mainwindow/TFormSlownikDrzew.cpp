@@ -57,6 +57,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget *parent)
     UtworzMenu();
     UtworzMenuListy();
     PolaczListe();
+    UtworzKlawiszPomocy();
     ParametryWywolania = QCoreApplication::arguments().mid(1);
 
     Formats::setDateSeparator(QLatin1Char('-'));

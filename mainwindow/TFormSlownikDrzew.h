@@ -11,6 +11,7 @@ class CatalogueList;
 class CatalogueListView;
 class DetailPane;
 class GroupTree;
+class HelpKeyFilter;
 class LabelledCombo;
 class SearchPanel;
 class QTextBrowser;
@@ -56,6 +57,8 @@ public:
     DetailPane *PanelSzczegoly = nullptr;
     QTextBrowser *CppWebBrowser1 = nullptr;
     QWidget *AdvSplitter2 = nullptr;
+    // F1 in every window of the program.
+    HelpKeyFilter *ApplicationEvents1 = nullptr;
     // The detail template's text once it has been read.
     QString MemoSzablonKsiazki;
     // The list with its page controls; the names below are its parts.
@@ -233,6 +236,7 @@ private:
     void PolaczListe();
     void UstawFolderyUzytkownika();
     QWidget *UtworzPrzegladanie();
+    void UtworzKlawiszPomocy();
     void WypelnijWyborPolaSzukania();
     void UtworzMenuNarzedzi();
     void SprawdzAktualizacjeNaStarcie();
@@ -245,6 +249,7 @@ private:
     WynikZapisu ZapiszKatalog();
 
     bool m_bladSzablonuZgloszony = false;
+    bool m_brakPomocyZgloszony = false;
 };
 
 extern TFormSlownikDrzew *FormSlownikDrzew;
