@@ -69,8 +69,8 @@ int main(int argc, char *argv[])
     TableReporter table;
     table.addRatio("open plain over the bare parse", "open plain", "bare pugixml parse");
     table.addDifference("open protected minus open plain", "open protected", "open plain");
-    table.addRatio("CSV export over save plain", "CSV export 10 columns", "save plain");
-    table.addRatio("CSV import over open plain", "CSV import 10 columns", "open plain");
+    table.addRatio("CSV export over the bare parse", "CSV export 10 columns", "bare pugixml parse");
+    table.addRatio("CSV import over the bare parse", "CSV import 10 columns", "bare pugixml parse");
     table.addRatio("missing links over the bare stat", "missing links", "bare stat of the photo links");
     table.setReference("bare pugixml parse");
     benchmark::RunSpecifiedBenchmarks(&table);

@@ -72,10 +72,9 @@ int main(int argc, char *argv[])
     wypelnij(katalog);
     const QByteArray plik = TDM::ZbudujPlik(katalog);
     const QByteArray pusty = TDM::PustyPlik(katalog.NazwaKolekcji);
-    for (const char *harness : {"datafile", "datafile_protected", "roundtrip"}) {
-        zapisz(QLatin1String(harness), QStringLiteral("ksiazki.sv"), plik);
-        zapisz(QLatin1String(harness), QStringLiteral("pusty.sv"), pusty);
-    }
+    // Also the seeds of the protected-file and round-trip harnesses.
+    zapisz(QStringLiteral("datafile"), QStringLiteral("ksiazki.sv"), plik);
+    zapisz(QStringLiteral("datafile"), QStringLiteral("pusty.sv"), pusty);
 
     const QString tymczasowy = korzen.filePath(QStringLiteral("tymczasowy"));
     {

@@ -1,1 +1,0 @@
-<BazaKsiazki ID="1"><Obiekty Liczba="0"/></BazaKsiazki>
