@@ -13,16 +13,15 @@ namespace {
 // Rows of one table measured on several threads when the table holds at least this many cells.
 constexpr int ParallelCells = 20000;
 
-void measureRows(const ReportTable &table, ReportLayout::TableGeometry &g)
+void measureRows(const ReportLayout &own, const ReportTable &table, ReportLayout::TableGeometry &g)
 {
     g.rowHeight.assign(size_t(table.rowCount()), 0);
     const int rows = table.rowCount();
     const int threads = rows * table.columnCount() >= ParallelCells
         ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)) : 1;
     if (threads == 1) {
-        const ReportLayout layout;
         for (int r = 0; r < rows; ++r)
-            g.rowHeight[size_t(r)] = layout.rowHeight(table, g, r);
+            g.rowHeight[size_t(r)] = own.rowHeight(table, g, r);
         return;
     }
     std::vector<std::thread> workers;
@@ -46,11 +45,6 @@ ReportPageSetup ReportPageSetup::fromPageLayout(const QPageLayout &layout)
     ReportPageSetup setup;
     setup.pageSize = QSize(qRound(points.width() * 96 / 72), qRound(points.height() * 96 / 72));
     return setup;
-}
-
-int ReportPageSetup::millimetres(double mm)
-{
-    return qRound(mm * 96 / 25.4);
 }
 
 namespace ReportFooter {
@@ -115,7 +109,7 @@ void ReportPages::paginate()
             continue;
         }
         ReportLayout::TableGeometry g = m_layout.tableColumns(*item.table, width);
-        measureRows(*item.table, g);
+        measureRows(m_layout, *item.table, g);
         const int rows = item.table->rowCount();
         for (int r = 0; r < rows; ++r) {
             const int h = (r == 0 ? g.top : 0) + g.rowHeight[size_t(r)] + (r == rows - 1 ? g.bottom : g.spacing);

@@ -21,8 +21,6 @@ struct ReportPageSetup {
     QRect printArea() const { return QRect(QPoint(0, 0), pageSize).marginsRemoved(margins); }
     // The paper of a printer or PDF writer, with 20 mm margins.
     static ReportPageSetup fromPageLayout(const QPageLayout &layout);
-    // Document pixels of a length in millimetres.
-    static int millimetres(double mm);
 };
 
 // The footer drawn on every page: the page text right-aligned below the print area, the program's text at
