@@ -5,17 +5,23 @@
 #include "itemeditor/ListaFolderow.h"
 #include "itemeditor/PlikiDodatkowe.h"
 #include "itemeditor/PowiekszeniePlikuGraficznego.h"
+#include "itemeditor/SlownikKategorii.h"
 #include "itemeditor/WyborOpisow.h"
 #include "mainwindow/ListDialogs.h"
+#include "mainwindow/TFormDostosujKolumny.h"
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSortujOsoby.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "mainwindow/TFormUstawieniaProgramu.h"
+#include "mainwindow/TFormZestawyParametrow.h"
 #include "mainwindow/TOProgramie.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Prompts.h"
+#include "reports/TFormEdycjaZestawu.h"
+#include "reports/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/TFormImportCSV.h"
+#include "reports/TFormTekst.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "storage/DMModule.h"
 #include "storage/HasloInputUnit.h"
@@ -102,6 +108,19 @@ void polaczUstawienia()
     };
 }
 
+// The column layout dialog gives the main list its columns; the dictionaries feed the item editor.
+void polaczKolumnyISlowniki()
+{
+    ListDialogs::biezace().DostosujKolumny = [](ListaKolumn &kolumny) {
+        FormDostosujKolumny->WczytajSchematy(QString());
+        if (Prompts::current().exec(*FormDostosujKolumny) != QDialog::Accepted)
+            return false;
+        kolumny = FormDostosujKolumny->Kolumny();
+        return true;
+    };
+    UstawZrodloKategorii([] { return FormZestawyParametrow->PobierzSlownik(1); });
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -131,6 +150,11 @@ QWidget *UtworzFormularze()
     FormListaFolderowNaZdjecia = new TFormListaFolderowNaZdjecia;
     FormCreateWydruk = new TFormCreateWydruk;
     FormUstawieniaProgramu = new TFormUstawieniaProgramu;
+    FormZestawyParametrow = new TFormZestawyParametrow;
+    FormDostosujKolumny = new TFormDostosujKolumny;
+    FormEdycjaZestawu = new TFormEdycjaZestawu;
+    FormFormularzEdycjaPolaRaportu = new TFormFormularzEdycjaPolaRaportu;
+    FormTekst = new TFormTekst;
     polaczModulDanych();
     polaczEdytor();
     polaczNapraweLaczy();
@@ -138,6 +162,7 @@ QWidget *UtworzFormularze()
     polaczSortowanie();
     polaczFiltr();
     polaczUstawienia();
+    polaczKolumnyISlowniki();
     return FormSlownikDrzew;
 }
 
@@ -153,6 +178,13 @@ void ZniszczFormularze()
     zniszcz(FormListaFolderowNaZdjecia);
     zniszcz(FormPwiekszenie);
     zniszcz(FormEdycjaPliku);
+    ListDialogs::biezace().DostosujKolumny = nullptr;
+    UstawZrodloKategorii(nullptr);
+    zniszcz(FormTekst);
+    zniszcz(FormFormularzEdycjaPolaRaportu);
+    zniszcz(FormEdycjaZestawu);
+    zniszcz(FormDostosujKolumny);
+    zniszcz(FormZestawyParametrow);
     zniszcz(FormSelectOpis);
     zniszcz(FormDKsiazka);
     zniszcz(FormPytanie);

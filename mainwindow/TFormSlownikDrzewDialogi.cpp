@@ -3,6 +3,7 @@
 
 #include "core/UpdateCheck.h"
 #include "core/Zmienneglobalne.h"
+#include "mainwindow/TFormZestawyParametrow.h"
 #include "mainwindow/TOProgramie.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
@@ -12,7 +13,11 @@
 
 #include <QFileInfo>
 
-void TFormSlownikDrzew::Usugi1Click() {}
+void TFormSlownikDrzew::Usugi1Click()
+{
+    if (FormZestawyParametrow)
+        Prompts::current().exec(*FormZestawyParametrow);
+}
 
 void TFormSlownikDrzew::Oprogramie1Click()
 {

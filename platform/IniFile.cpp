@@ -84,6 +84,14 @@ qsizetype findKey(const Lines &lines, const SectionSpan &span, const QString &ke
     return -1;
 }
 
+bool writeLines(const QString &path, const Lines &lines)
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + "\r\n";
+    return ZapiszAtomowo(path, text, nullptr);
+}
+
 QString unquoted(const QString &value)
 {
     if (value.size() >= 2) {
@@ -147,14 +155,37 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         else
             lines.insert(span.end, entry);
     }
-
-    QByteArray text;
-    for (const QByteArray &line : lines)
-        text += line + "\r\n";
-    return ZapiszAtomowo(m_path, text, nullptr);
+    return writeLines(m_path, lines);
 }
 
 bool IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
     return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::sectionHasKeys(const QString &section) const
+{
+    const Lines lines = readLines(m_path);
+    const SectionSpan span = findSection(lines, section);
+    if (span.header < 0)
+        return false;
+    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+        if (lines[i].contains('=') && !lines[i].trimmed().startsWith(';'))
+            return true;
+    }
+    return false;
+}
+
+bool IniFile::eraseSection(const QString &section)
+{
+    Lines lines = readLines(m_path);
+    const SectionSpan span = findSection(lines, section);
+    if (span.header < 0)
+        return true;
+    // The blank lines up to the next section go with it.
+    qsizetype end = span.end;
+    while (end < lines.size() && sectionName(lines[end]).isNull())
+        ++end;
+    lines.remove(span.header, end - span.header);
+    return writeLines(m_path, lines);
 }

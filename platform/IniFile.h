@@ -21,6 +21,11 @@ public:
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);
 
+    // True when the section is there with at least one key in it.
+    bool sectionHasKeys(const QString &section) const;
+    // Removes the section with its keys; false when the file could not be written.
+    bool eraseSection(const QString &section);
+
 private:
     QString m_path;
 };

@@ -1,0 +1,62 @@
+#include "core/PlikKategorii.h"
+
+#include "core/Funkcjegeo.h"
+#include "platform/Codec.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace PlikKategorii {
+
+namespace {
+
+QString kopiaUzytkownika(const QString &folderUstawien)
+{
+    return folderUstawien + QLatin1Char('/') + QLatin1String(NazwaPliku);
+}
+
+}
+
+QString Nazwa(const QString &linia)
+{
+    const qsizetype rownosc = linia.indexOf(QLatin1Char('='));
+    return rownosc < 0 ? QString() : linia.left(rownosc);
+}
+
+QString SciezkaOdczytu(const QString &folderProgramu, const QString &folderUstawien)
+{
+    const QString kopia = kopiaUzytkownika(folderUstawien);
+    return QFile::exists(kopia) ? kopia : folderProgramu + QLatin1String(NazwaPliku);
+}
+
+QStringList Wczytaj(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return {};
+    QStringList linie = Cp1250::decode(plik.readAll()).split(QLatin1Char('\n'));
+    if (!linie.isEmpty() && linie.last().isEmpty())
+        linie.removeLast();
+    for (QString &linia : linie) {
+        if (linia.endsWith(QLatin1Char('\r')))
+            linia.chop(1);
+    }
+    return linie;
+}
+
+QString Zapisz(const QStringList &linie, const QString &folderProgramu, const QString &folderUstawien)
+{
+    QString tekst;
+    for (const QString &linia : linie)
+        tekst += linia + QStringLiteral("\r\n");
+    const QString kopia = kopiaUzytkownika(folderUstawien);
+    if (!QFile::exists(kopia)) {
+        const QString wProgramie = folderProgramu + QLatin1String(NazwaPliku);
+        if (ZapiszTekstDoPliku(tekst, wProgramie))
+            return wProgramie;
+    }
+    QDir().mkpath(folderUstawien);
+    return ZapiszTekstDoPliku(tekst, kopia) ? kopia : QString();
+}
+
+}

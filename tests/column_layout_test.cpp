@@ -1,0 +1,213 @@
+#include "core/PlikKategorii.h"
+#include "core/Zmienneglobalne.h"
+#include "itemeditor/KsiazkaFormularz.h"
+#include "itemeditor/SlownikKategorii.h"
+#include "mainwindow/CatalogueList.h"
+#include "mainwindow/Formularze.h"
+#include "mainwindow/ListPageModel.h"
+#include "mainwindow/TFormDostosujKolumny.h"
+#include "mainwindow/TFormSlownikDrzew.h"
+#include "mainwindow/TFormZestawyParametrow.h"
+#include "platform/Codec.h"
+#include "platform/LabelledCombo.h"
+#include "reports/PlikSchematow.h"
+#include "reports/TFormEdycjaZestawu.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestMain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+QByteArray zawartosc(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+bool zapisz(const QString &sciezka, const QByteArray &tresc)
+{
+    QDir().mkpath(QFileInfo(sciezka).path());
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.write(tresc) == tresc.size();
+}
+
+const QByteArray dwaZestawy = Cp1250::encode(QStringLiteral(
+    "[Schematy]\r\nLiczba=2\r\nSch_1=Krótki\r\nSch_2=Pusty\r\n"
+    "[Krótki]\r\nLiczba=2\r\nNazwa_1=Tytuł\r\nSzerokosc_1=210\r\nKod_1=2\r\nNazwa_2=LP\r\nSzerokosc_2=30\r\n"
+    "Kod_2=-1\r\n[Pusty]\r\nLiczba=0\r\n"));
+
+}
+
+class ColumnLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_konfiguracja;
+
+    QString folderUstawien() const { return m_konfiguracja->filePath(QStringLiteral("quorvex/qz")); }
+    QString plikSchematow() const { return folderUstawien() + QStringLiteral("/Ksiazki.sch"); }
+
+    // The whole program, past its start-up, with three books.
+    void utworz()
+    {
+        UtworzFormularze();
+        FormSlownikDrzew->PierwszaAktywacja = false;
+        FormSlownikDrzew->WypelnijListe(-1, false);
+    }
+
+private slots:
+    void init()
+    {
+        m_konfiguracja = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_konfiguracja->path().toLocal8Bit());
+        Ksiegozbior.Kolekcja->WyczyscObiekty();
+        for (int i = 1; i <= 3; ++i) {
+            auto o = std::make_unique<TObiektQZ>(Ksiegozbior.Kolekcja.get());
+            o->Numer = i;
+            o->UstawWartosc(2, QStringLiteral("Tytuł %1").arg(i));
+            Ksiegozbior.Kolekcja->DodajObiekt(std::move(o));
+        }
+        // Dictionary writes of the whole program go to the per-user copy, not beside the test program.
+        QVERIFY(zapisz(folderUstawien() + QStringLiteral("/kategorie.txt"), {}));
+    }
+
+    void cleanup()
+    {
+        if (FormSlownikDrzew)
+            ZniszczFormularze();
+        Ksiegozbior.Kolekcja->WyczyscObiekty();
+    }
+
+    void noSchemeFileOffersTheDefaultSet()
+    {
+        utworz();
+        FormDostosujKolumny->WczytajSchematy(QString());
+        QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->count(), 1);
+        QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->currentText(), PlikSchematow::NazwaDomyslna);
+        ListaKolumn domyslne;
+        Ksiegozbior.Kolekcja->WypelnijKolumnyDomyslne(domyslne, true);
+        QCOMPARE(FormDostosujKolumny->Kolumny(), domyslne);
+        QVERIFY(!QFile::exists(plikSchematow()));
+    }
+
+    // "Zastosuj" gives the main list the set's columns, which its layout file keeps over a restart.
+    void appliedSetSurvivesARestart()
+    {
+        QVERIFY(zapisz(plikSchematow(), dwaZestawy));
+        utworz();
+        ScriptedPrompts prompts;
+        prompts.expectDialog(QStringLiteral("FormDostosujKolumny"), [](QDialog &) {
+            QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->currentText(), QStringLiteral("Krótki"));
+            // A set without columns shows the default set.
+            FormDostosujKolumny->AdvComboBoxSchemat->setCurrentIndex(1);
+            FormDostosujKolumny->AdvComboBoxSchematChange();
+            QCOMPARE(FormDostosujKolumny->ListViewPola->topLevelItemCount(), 54);
+            FormDostosujKolumny->AdvComboBoxSchemat->setCurrentIndex(0);
+            FormDostosujKolumny->AdvComboBoxSchematChange();
+            FormDostosujKolumny->BitBtn1->click();
+        });
+        FormSlownikDrzew->Dostosujkolumny1Click();
+        const ListaKolumn krotki{{QStringLiteral("Tytuł"), 210, 2, true}, {QStringLiteral("LP"), 30, -1, true}};
+        QCOMPARE(FormSlownikDrzew->PanelListy->Kolumny(), krotki);
+        QCOMPARE(FormSlownikDrzew->PanelListy->Model->index(0, 0).data().toString(), QStringLiteral("Tytuł 1"));
+
+        prompts.expectDialog(QStringLiteral("FormDostosujKolumny"), ScriptedPrompts::click(QStringLiteral("BitBtn2")));
+        FormSlownikDrzew->Dostosujkolumny1Click();
+        QCOMPARE(FormSlownikDrzew->PanelListy->Kolumny(), krotki);
+
+        ZniszczFormularze();
+        utworz();
+        QCOMPARE(FormSlownikDrzew->PanelListy->Kolumny(), krotki);
+    }
+
+    // After "Edytuj ..." the same set is selected again, or the first one when it was deleted.
+    void editingTheSetsReloadsThem()
+    {
+        QVERIFY(zapisz(plikSchematow(), dwaZestawy));
+        utworz();
+        FormDostosujKolumny->WczytajSchematy(QStringLiteral("Pusty"));
+        QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->currentText(), QStringLiteral("Pusty"));
+        ScriptedPrompts prompts;
+        prompts.expectDialog(QStringLiteral("FormEdycjaZestawu"), [](QDialog &) {
+            QCOMPARE(FormEdycjaZestawu->AdvComboBoxSchemat->currentText(), QStringLiteral("Pusty"));
+            FormEdycjaZestawu->ButtonUsun->click();
+            FormEdycjaZestawu->reject();
+        });
+        prompts.expectDialog(QStringLiteral("FormPytanie"), ScriptedPrompts::click(QStringLiteral("ButtonTak")));
+        FormDostosujKolumny->Button2->click();
+        QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->count(), 1);
+        QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->currentText(), QStringLiteral("Krótki"));
+        QCOMPARE(FormDostosujKolumny->ListViewPola->topLevelItemCount(), 2);
+    }
+
+    // "A=", "B" and "=" come back as they were, from a program folder that cannot be written.
+    void categoryFileRoundTrip()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("program/"));
+        const QString uzytkownik = folder.filePath(QStringLiteral("ustawienia"));
+        QVERIFY(zapisz(program + QStringLiteral("kategorie.txt"), "A=\r\nB\r\n=\r\n"));
+        FolderProgramu = program;
+        FolderUstawien = uzytkownik;
+
+        auto slowniki = std::make_unique<TFormZestawyParametrow>();
+        QCOMPARE(slowniki->PobierzSlownik(1), (QStringList{"A", "", ""}));
+        QCOMPARE(slowniki->PobierzSlownik(2), QStringList());
+        slowniki->ValueListEditorKategorie->setCurrentItem(slowniki->ValueListEditorKategorie->topLevelItem(1));
+        slowniki->BitBtn5->click();
+        slowniki->ValueListEditorKategorie->topLevelItem(1)->setText(0, QStringLiteral("Źródła"));
+        slowniki->ValueListEditorKategorie->topLevelItem(0)->setText(0, QStringLiteral("Ä"));
+        QCOMPARE(slowniki->PobierzSlownik(1), (QStringList{"Ä", "Źródła", "", ""}));
+        QCOMPARE(slowniki->Linie(), (QStringList{"Ä=", "Źródła=", "B", "="}));
+
+        // The program folder turns unwritable: it is a file now, so nobody (not even root) writes under it.
+        QVERIFY(QDir(program).removeRecursively());
+        QVERIFY(zapisz(folder.filePath(QStringLiteral("program")), "plik"));
+        slowniki->show();
+        slowniki->BitBtn12->click();
+        QVERIFY(!slowniki->isVisible());
+        const QString kopia = uzytkownik + QStringLiteral("/kategorie.txt");
+        QCOMPARE(zawartosc(kopia), QByteArray("\xc4=\r\n\x8f\x72\xf3\x64\xb3\x61=\r\nB\r\n=\r\n"));
+
+        // What is read next start is that copy; an empty row added and left empty comes back as "=".
+        slowniki = std::make_unique<TFormZestawyParametrow>();
+        QCOMPARE(slowniki->PobierzSlownik(1), (QStringList{"Ä", "Źródła", "", ""}));
+        slowniki->ValueListEditorKategorie->setCurrentItem(nullptr);
+        slowniki->BitBtn5->click();
+        slowniki->ValueListEditorKategorie->setCurrentItem(slowniki->ValueListEditorKategorie->topLevelItem(4));
+        slowniki->BitBtn2->click();
+        slowniki.reset();
+        QCOMPARE(zawartosc(kopia), QByteArray("=\r\n\xc4=\r\n\x8f\x72\xf3\x64\xb3\x61=\r\nB\r\n"));
+
+        // A missing file is an empty dictionary; "Usuń" on no row does nothing.
+        QVERIFY(QFile::remove(kopia));
+        FolderUstawien = folder.filePath(QStringLiteral("brak"));
+        slowniki = std::make_unique<TFormZestawyParametrow>();
+        QCOMPARE(slowniki->PobierzSlownik(1), QStringList());
+        slowniki->BitBtn2->click();
+        slowniki.reset();
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("brak/kategorie.txt"))));
+    }
+
+    void dictionaryReachesTheEditorsChooser()
+    {
+        utworz();
+        FormZestawyParametrow->UstawLinie({QStringLiteral("Poezja="), QStringLiteral("B"), QStringLiteral("Dramat=x")});
+        QCOMPARE(PobierzKategorie(), (QStringList{"Poezja", "", "Dramat"}));
+        FormDKsiazka->WczytajObiekt(Ksiegozbior.Kolekcja->ZnajdzObiekt(1), false);
+        QCOMPARE(FormDKsiazka->Kategoria->items(), (QStringList{"Poezja", "", "Dramat"}));
+    }
+};
+
+SHELVIO_TEST_MAIN_GUI(ColumnLayoutTest)
+#include "column_layout_test.moc"
