@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPainter>
@@ -209,6 +211,24 @@ private slots:
                                                           QByteArray(nazwa).endsWith("gif") ? "PNG" : "JPG"));
         QCOMPARE(nazwy(FormDKsiazka->RoboczeZdjecia()), (QStringList{"c", "a", "b"}));
         QCOMPARE(FormDKsiazka->ListView1->zaznaczonaPozycja(), 2);
+    }
+
+    // Files dropped on the thumbnail list are added after the drop, in its order; web addresses are ignored.
+    void dropOnTheThumbnailList()
+    {
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        auto *dane = new QMimeData;
+        dane->setUrls({QUrl::fromLocalFile(zapiszObraz(sciezka("b.jpg"), {8, 8})), QUrl("https://example.org/c.jpg"),
+                       QUrl::fromLocalFile(zapiszObraz(sciezka("a.jpg"), {8, 8}))});
+        QWidget *cel = FormDKsiazka->ListView1->viewport();
+        QDragEnterEvent wejscie(QPoint(5, 5), Qt::CopyAction, dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cel, &wejscie);
+        QVERIFY(wejscie.isAccepted());
+        QDropEvent upuszczenie(QPointF(5, 5), Qt::CopyAction, dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cel, &upuszczenie);
+        QVERIFY(FormDKsiazka->RoboczeZdjecia().isEmpty());
+        QTRY_COMPARE(nazwy(FormDKsiazka->RoboczeZdjecia()), (QStringList{"b", "a"}));
+        delete dane;
     }
 
     void droppedFileRefused_data()
