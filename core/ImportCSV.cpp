@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -107,13 +108,17 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
         return wynik;
     }
     while (czytnik.Nastepny(pola)) {
-        if (pola.size() > cele.size()) {
+        // Fields beyond the header's width mean a shifted line, unless they are empty (a spreadsheet's
+        // trailing separators).
+        const bool przesuniety = std::any_of(pola.cbegin() + std::min(pola.size(), cele.size()), pola.cend(),
+                                             [](const QString &pole) { return !pole.isEmpty(); });
+        if (przesuniety) {
             ++wynik.Pominiete;
             continue;
         }
         auto ksiazka = std::make_unique<TObiektQZ>(&katalog);
         ksiazka->Numer = katalog.NadajNumer();
-        for (qsizetype k = 0; k < pola.size(); ++k) {
+        for (qsizetype k = 0; k < std::min(pola.size(), cele.size()); ++k) {
             const Cel &cel = cele[k];
             if (cel.id >= 0 && !pola[k].isEmpty())
                 ksiazka->UstawWartosc(cel.id, ZamienPoleCSV(cel.rodzaj, pola[k]));

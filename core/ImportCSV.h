@@ -18,8 +18,8 @@ struct WynikImportuCSV {
 QString ZamienPoleCSV(int rodzaj, const QString &pole);
 
 // Adds one new book per record after the header: the field at position k goes to the attribute idKolumn[k]
-// (-1 or an unknown ID: the field is not stored), the date of entry is today. A record with more fields
-// than idKolumn has entries, or whose quote is never closed, is left out and counted.
+// (-1 or an unknown ID: the field is not stored), the date of entry is today. A record with non-empty fields
+// beyond the idKolumn.size() columns of the header, or whose quote is never closed, is left out and counted.
 WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
                                    const QList<int> &idKolumn);
 

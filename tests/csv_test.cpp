@@ -243,24 +243,26 @@ private slots:
         const QString tekst = QStringLiteral("Tytuł,Data wpisu,Cena,Pominięta\r\n"
                                              "Pierwsza,01-01-1999,\"1 234,50\",x\r\n"
                                              "za,dużo,pól,tu,jest\r\n"
+                                             "Trzecia,,,,,\r\n"
                                              "\"Druga\n(dwie linie)\",,,\r\n"
                                              "\r\n");
         const WynikImportuCSV wynik = ImportujKsiazkiCSV(k, tekst, QLatin1Char(','), {2, 33, 34, -1});
-        QCOMPARE(wynik.Dodane, 3);
+        QCOMPARE(wynik.Dodane, 4);
         QCOMPARE(wynik.Pominiete, 1);
         QVERIFY(k.CzyZmieniona());
-        QCOMPARE(k.LiczbaObiektow(false), 3);
+        QCOMPARE(k.LiczbaObiektow(false), 4);
         const TObiektQZ *pierwsza = k.Obiekty().at(0);
         QCOMPARE(pierwsza->Numer, 71);
         QCOMPARE(pierwsza->PobierzWartosc(2), QStringLiteral("Pierwsza"));
         QCOMPARE(pierwsza->PobierzWartosc(33), QStringLiteral("05-03-2024"));
         QCOMPARE(pierwsza->PobierzWartosc(34), QStringLiteral("123450"));
-        QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(2), QStringLiteral("Druga\n(dwie linie)"));
-        const TObiektQZ *pusta = k.Obiekty().at(2);
-        QCOMPARE(pusta->Numer, 73);
+        QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(2), QStringLiteral("Trzecia"));
+        QCOMPARE(k.Obiekty().at(2)->PobierzWartosc(2), QStringLiteral("Druga\n(dwie linie)"));
+        const TObiektQZ *pusta = k.Obiekty().at(3);
+        QCOMPARE(pusta->Numer, 74);
         QCOMPARE(pusta->PobierzWartosc(2), QString());
         QCOMPARE(pusta->PobierzWartosc(33), QStringLiteral("05-03-2024"));
-        QCOMPARE(k.OstatniNumer, 73);
+        QCOMPARE(k.OstatniNumer, 74);
     }
 
     void exportedBooksImportAsTheSameBooks()
