@@ -3,6 +3,7 @@
 #include "core/Funkcjegeo.h"
 #include "core/Porownanie.h"
 #include "core/TObiektyQZ.h"
+#include "platform/OrderedParallel.h"
 #include "platform/Registry.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 using namespace Porownanie;
 
@@ -64,26 +66,47 @@ void nadajRangi(Kolumna &kolumna, const std::vector<int> &rekordy, const QCollat
 {
     QHash<QStringView, int> numery;
     numery.reserve(qsizetype(rekordy.size()));
-    std::vector<QCollatorSortKey> klucze;
+    std::vector<QStringView> rozne;
     std::vector<int> numerTekstu(rekordy.size());
     for (size_t i = 0; i < rekordy.size(); ++i) {
         const QStringView tekst = kolumna.teksty[size_t(rekordy[i])];
         auto it = numery.constFind(tekst);
         if (it == numery.cend()) {
-            it = numery.insert(tekst, int(klucze.size()));
-            klucze.push_back(kolator.sortKey(tekst.toString()));
+            it = numery.insert(tekst, int(rozne.size()));
+            rozne.push_back(tekst);
         }
         numerTekstu[i] = it.value();
     }
+
+    // The keys of many texts are made on every core, each thread with a collator of its own (one collator
+    // is not to be used by several threads at once) set up as the user's.
+    constexpr size_t wieleTekstow = 50000;
+    const int watki = rozne.size() >= wieleTekstow ? threadsForAllCores() : 1;
+    std::vector<std::optional<QCollatorSortKey>> klucze(rozne.size());
+    runParts(watki, [&](int k) {
+        std::optional<QCollator> wlasny;
+        if (k > 0) {
+            wlasny.emplace(kolator.locale());
+            wlasny->setCaseSensitivity(kolator.caseSensitivity());
+            wlasny->setNumericMode(kolator.numericMode());
+            wlasny->setIgnorePunctuation(kolator.ignorePunctuation());
+        }
+        const QCollator &uzyty = wlasny ? *wlasny : kolator;
+        const size_t od = rozne.size() * size_t(k) / size_t(watki);
+        const size_t koniec = rozne.size() * size_t(k + 1) / size_t(watki);
+        for (size_t i = od; i < koniec; ++i)
+            klucze[i].emplace(uzyty.sortKey(rozne[i].toString()));
+    });
     std::vector<int> wgKolejnosci(klucze.size());
     std::iota(wgKolejnosci.begin(), wgKolejnosci.end(), 0);
-    std::sort(wgKolejnosci.begin(), wgKolejnosci.end(),
-              [&klucze](int a, int b) { return klucze[size_t(a)].compare(klucze[size_t(b)]) < 0; });
+    parallelStableSort(
+        wgKolejnosci.begin(), wgKolejnosci.end(),
+        [&klucze](int a, int b) { return klucze[size_t(a)]->compare(*klucze[size_t(b)]) < 0; }, watki);
     std::vector<int> ranga(klucze.size());
     int biezaca = 0;
     for (size_t i = 0; i < wgKolejnosci.size(); ++i) {
         const size_t ten = size_t(wgKolejnosci[i]);
-        if (i > 0 && klucze[size_t(wgKolejnosci[i - 1])].compare(klucze[ten]) != 0)
+        if (i > 0 && klucze[size_t(wgKolejnosci[i - 1])]->compare(*klucze[ten]) != 0)
             ++biezaca;
         ranga[ten] = biezaca;
     }
@@ -136,7 +159,11 @@ Grupy uporzadkujGrupy(std::vector<int> &kolejnosc, const Grupy &grupy, Kolumna &
     Grupy remisy;
     for (const auto &[poczatek, koniec] : grupy) {
         const auto od = kolejnosc.begin() + qsizetype(poczatek);
-        std::stable_sort(od, kolejnosc.begin() + qsizetype(koniec), przed);
+        // Numbers compare without the collator: a large group is sorted on every core.
+        if (liczbowa)
+            parallelStableSort(od, kolejnosc.begin() + qsizetype(koniec), przed, threadsForAllCores());
+        else
+            std::stable_sort(od, kolejnosc.begin() + qsizetype(koniec), przed);
         size_t start = poczatek;
         for (size_t i = poczatek + 1; i <= koniec; ++i) {
             if (i < koniec && porownaj(kolejnosc[i - 1], kolejnosc[i]) == 0)

@@ -90,3 +90,45 @@ inline int threadsForAllCores()
 {
     return std::max(QThread::idealThreadCount(), 1);
 }
+
+// Calls part(k) for k = 0 .. parts-1, each on a thread of its own, and waits for them all.
+template <typename Part>
+void runParts(int parts, const Part &part)
+{
+    std::vector<std::thread> pool;
+    pool.reserve(std::size_t(std::max(parts - 1, 0)));
+    for (int k = 1; k < parts; ++k)
+        pool.emplace_back([&part, k] { part(k); });
+    if (parts > 0)
+        part(0);
+    for (std::thread &thread : pool)
+        thread.join();
+}
+
+// Sorts like std::stable_sort, on up to that many threads: runs sorted side by side, then merged pairwise
+// (each merge keeps the earlier run's elements first among equals). less is called from several threads
+// at once, so it must only read. Short ranges are sorted on the calling thread.
+template <typename Iterator, typename Less>
+void parallelStableSort(Iterator first, Iterator last, Less less, int threads)
+{
+    constexpr std::ptrdiff_t shortestRun = std::ptrdiff_t(1) << 15;
+    const std::ptrdiff_t n = last - first;
+    int runs = 1;
+    while (runs * 2 <= threads && n / (runs * 2) >= shortestRun)
+        runs *= 2;
+    if (runs < 2) {
+        std::stable_sort(first, last, less);
+        return;
+    }
+    std::vector<Iterator> bounds(std::size_t(runs) + 1);
+    for (int i = 0; i <= runs; ++i)
+        bounds[std::size_t(i)] = first + n * i / runs;
+    runParts(runs, [&](int k) { std::stable_sort(bounds[std::size_t(k)], bounds[std::size_t(k) + 1], less); });
+    for (int width = 1; width < runs; width *= 2) {
+        runParts(runs / (2 * width), [&](int pair) {
+            const std::size_t from = std::size_t(pair) * 2 * std::size_t(width);
+            std::inplace_merge(bounds[from], bounds[from + std::size_t(width)], bounds[from + 2 * std::size_t(width)],
+                               less);
+        });
+    }
+}

@@ -1,4 +1,5 @@
 #include "core/Bazaunit.h"
+#include "core/Sortowanie.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
@@ -79,6 +80,40 @@ private slots:
         QCOMPARE(stan(*wTle.Kolekcja), stan(*naMiejscu.Kolekcja));
         QCOMPARE(wTle.Kolekcja->LiczbaObiektow(true), naMiejscu.Kolekcja->LiczbaObiektow(true));
         QVERIFY(!obcyWatek);
+    }
+
+    // A large catalogue is sorted on every core (the texts' collation keys, then runs merged): the order is
+    // the stable order of the record comparison itself.
+    void largeSortAgreesWithTheRecordComparison_data()
+    {
+        QTest::addColumn<int>("klucz1");
+        QTest::addColumn<int>("malejaco1");
+        QTest::addColumn<int>("klucz2");
+        QTest::newRow("title") << 2 << 0 << -1;
+        QTest::newRow("yes/no descending, then title") << 28 << 1 << 2;
+        QTest::newRow("yes/no only: ties keep their order") << 28 << 0 << -1;
+        QTest::newRow("price descending") << 34 << 1 << -1;
+    }
+
+    void largeSortAgreesWithTheRecordComparison()
+    {
+        QFETCH(int, klucz1);
+        QFETCH(int, malejaco1);
+        QFETCH(int, klucz2);
+        DGBaza baza;
+        TObiektyQZ &k = *baza.Kolekcja;
+        wypelnij(k, 70000, false);
+        // Titles repeat and come in no order: "Tytuł 7", "Tytuł 3", ...
+        for (TObiektQZ *o : k.Obiekty())
+            o->UstawWartosc(2, QStringLiteral("Tytuł %1").arg((o->Numer * 7919) % 50021));
+        k.Sortowanie.Klucz1 = klucz1;
+        k.Sortowanie.Malejaco1 = malejaco1;
+        k.Sortowanie.Klucz2 = klucz2;
+        QList<TObiektQZ *> oczekiwane = k.Obiekty();
+        std::stable_sort(oczekiwane.begin(), oczekiwane.end(),
+                         [](const TObiektQZ *a, const TObiektQZ *b) { return PorownajObiekty(a, b) < 0; });
+        k.Sortuj();
+        QVERIFY(k.Obiekty() == oczekiwane);
     }
 };
 
