@@ -1,5 +1,6 @@
 #include "core/Zmienneglobalne.h"
 #include "reports/GrupowanieRaportu.h"
+#include "reports/document/PdfExport.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
@@ -348,7 +349,8 @@ private slots:
         QCOMPARE(t.cell(3, 2).hiddenBorders, 0);
     }
 
-    // The three reports of a 300-book catalogue painted page by page; SHELVIO_SHOTS_DIR keeps the PNGs.
+    // The three reports of a 300-book catalogue painted page by page; SHELVIO_SHOTS_DIR keeps the first two
+    // pages and the last as PNGs.
     void reportsPaintToPages()
     {
         for (int i = 1; i <= 300; ++i) {
@@ -367,8 +369,8 @@ private slots:
                               {QStringLiteral("grzbiet"), photo(i % 6 + 1), QStringLiteral("1")}};
         }
         const QString shots = qEnvironmentVariable("SHELVIO_SHOTS_DIR");
-        auto paint = [&](const QString &name) {
-            const auto pages = forma.PokazPodglad(0);
+        auto paint = [&](const QString &name, int width = 0) {
+            const auto pages = forma.PokazPodglad(width);
             QVERIFY(pages && pages->pageCount() > 1);
             for (int i = 0; i < pages->pageCount(); ++i) {
                 QImage image(pages->setup().pageSize, QImage::Format_RGB32);
@@ -376,9 +378,11 @@ private slots:
                 QPainter painter(&image);
                 pages->paintPage(painter, i);
                 painter.end();
-                if (!shots.isEmpty() && i < 3)
+                if (!shots.isEmpty() && (i < 2 || i == pages->pageCount() - 1))
                     image.save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(i + 1));
             }
+            if (!shots.isEmpty())
+                QVERIFY(PdfExport::save(forma.RichViewEdit1, width, false, QStringLiteral("%1/%2.pdf").arg(shots, name)));
         };
         RaportStatystyka p = detailed();
         p.WszystkieZdjecia = true;
@@ -395,7 +399,7 @@ private slots:
         opcje.ZbierajNumery = true;
         ListaGrup grupy = GrupujObiekty(katalog, opcje);
         forma.TworzListeObiektow(&p, &grupy);
-        paint(QStringLiteral("list"));
+        paint(QStringLiteral("list"), 680);
 
         opcje.ZbierajNumery = false;
         opcje.SumujCeny = true;
