@@ -9,6 +9,8 @@
 #include "itemeditor/WyborOpisow.h"
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/TFormDostosujKolumny.h"
+#include "mainwindow/TFormEdycjaNarzedzia.h"
+#include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TFormPytanie.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSortujOsoby.h"
@@ -99,6 +101,12 @@ void polaczFiltr()
     FormSzukajOsoby->PrzejmijFiltr = [] { FormSlownikDrzew->PrzejmijFiltr(FormSzukajOsoby->Filtr); };
 }
 
+// "Konfiguruj narzędzia ..." shows the tools configurator; the main window then rebuilds its menu.
+void polaczNarzedzia()
+{
+    ListDialogs::biezace().KonfiguratorNarzedzi = [] { Prompts::current().exec(*FormKonfiguratorNarzedzi); };
+}
+
 // The settings command shows the settings dialog loaded from the current settings.
 void polaczUstawienia()
 {
@@ -138,6 +146,7 @@ QWidget *UtworzFormularze()
     FormWczytywanieDanych = new TFormWczytywanieDanych;
     FormSzukajOsoby = new TFormSzukajOsoby;
     FormSortujOsoby = new TFormSortujOsoby;
+    FormKonfiguratorNarzedzi = new TFormKonfiguratorNarzedzi;
     SelectFunkcja = new TSelectFunkcja;
     PasswordDlg = new TPasswordDlg;
     InputHaslo = new TInputHaslo;
@@ -155,6 +164,7 @@ QWidget *UtworzFormularze()
     FormEdycjaZestawu = new TFormEdycjaZestawu;
     FormFormularzEdycjaPolaRaportu = new TFormFormularzEdycjaPolaRaportu;
     FormTekst = new TFormTekst;
+    FormEdycjaNarzedzia = new TFormEdycjaNarzedzia;
     polaczModulDanych();
     polaczEdytor();
     polaczNapraweLaczy();
@@ -163,6 +173,7 @@ QWidget *UtworzFormularze()
     polaczFiltr();
     polaczUstawienia();
     polaczKolumnyISlowniki();
+    polaczNarzedzia();
     return FormSlownikDrzew;
 }
 
@@ -171,6 +182,8 @@ void ZniszczFormularze()
     ListDialogs::biezace().EdytorPozycji = nullptr;
     ListDialogs::biezace().ImportCSV = nullptr;
     ListDialogs::biezace().UstawieniaProgramu = nullptr;
+    ListDialogs::biezace().KonfiguratorNarzedzi = nullptr;
+    zniszcz(FormEdycjaNarzedzia);
     zniszcz(FormUstawieniaProgramu);
     zniszcz(FormCreateWydruk);
     zniszcz(FormImportCSV);
@@ -196,6 +209,7 @@ void ZniszczFormularze()
     ListDialogs::biezace().SzukajKsiazki = nullptr;
     zniszcz(FormSzukajOsoby);
     zniszcz(FormWczytywanieDanych);
+    zniszcz(FormKonfiguratorNarzedzi);
     zniszcz(OProgramie);
     zniszcz(FormSlownikDrzew);
     zniszcz(DM);

@@ -4,6 +4,7 @@
 #include "core/UpdateCheck.h"
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/TFormZestawyParametrow.h"
+#include "mainwindow/TFormKonfiguratorNarzedzi.h"
 #include "mainwindow/TOProgramie.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
@@ -55,4 +56,7 @@ void TFormSlownikDrzew::Sprawdczyjestnowawersjaprogramu1Click()
 }
 
 // The "Twoje narzędzia" menu from the configured external tools.
-void TFormSlownikDrzew::UtworzMenuNarzedzi() {}
+void TFormSlownikDrzew::UtworzMenuNarzedzi()
+{
+    FormKonfiguratorNarzedzi->TworzMenuNarzedzi(TwojenarzdziaMenu);
+}

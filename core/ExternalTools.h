@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Registry;
+
+// The user's external tools as the registry keeps them: under \Software\Quorvex\QZ\Tools the count
+// "Liczba" and, for k = 1 .. Liczba, the name "TN_k" and the program path or web address "TP_k".
+namespace ExternalTools {
+
+struct Tool {
+    QString name;
+    QString program;
+    bool operator==(const Tool &) const = default;
+};
+
+QString registryKey();
+
+// The stored list; a missing key is created and gives no tools, as does a missing count. A missing name or
+// path reads as empty. A count larger than the values the key holds cannot come from a stored list and is
+// cut down to that number.
+QList<Tool> load(Registry &registry);
+// Writes the count and the entries 1 .. count; entries stored above the count are left as they are.
+// False when the key could not be written.
+bool save(Registry &registry, const QList<Tool> &tools);
+
+// The program a tool's path starts: an existing file that may be run and that the system can run (a
+// binary or a script with "#!"), or a bare name found on the PATH. Empty for web addresses, documents,
+// folders and missing files: those are opened, not started.
+QString programToStart(const QString &path);
+
+}
