@@ -2,11 +2,13 @@
 // place. The write reports the failure (with its reason where the writer gives one), the old file stays
 // whole and no partial file is left beside it.
 #include "core/EksportCSV.h"
+#include "core/PlikKategorii.h"
 #include "core/Funkcjegeo.h"
 #include "core/TObiektyQZ.h"
 #include "core/UkladKolumn.h"
 #include "platform/CabArchive.h"
 #include "platform/IniFile.h"
+#include "reports/PlikSchematow.h"
 #include "reports/document/PdfExport.h"
 #include "reports/document/ReportDocument.h"
 #include "reports/document/RtfWriter.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +40,7 @@ struct Plik {
     const char *nazwa;
     bool podajePowod;
     Zapis zapisz;
+    const char *nazwaPliku = "plik.dat";
 };
 
 TObiektyQZ &katalog()
@@ -98,6 +102,21 @@ const QList<Plik> &pliki()
              return ZapiszEksportCSV(katalog(), {{QStringLiteral("Tytuł"), QStringLiteral("2")}}, false,
                                      QLatin1Char(';'), s, p);
          }},
+        {"column schemes", false,
+         [](const QString &s, QString &) {
+             ListaKolumn kolumny;
+             katalog().WypelnijKolumnyDomyslne(kolumny, true);
+             return PlikSchematow(s).ZapiszKolumny(QStringLiteral("Pełny"), kolumny);
+         }},
+        {"category dictionary", false,
+         [](const QString &s, QString &) {
+             // Beside the per-user copy, or in the program folder, or in the per-user folder: all this one here.
+             const QString folder = QFileInfo(s).path();
+             return !PlikKategorii::Zapisz({QStringLiteral("Fantastyka"), QStringLiteral("Poradniki")},
+                                           folder + QLatin1Char('/'), folder)
+                         .isEmpty();
+         },
+         PlikKategorii::NazwaPliku},
         {"RTF export", true, [](const QString &s, QString &p) { return RtfWriter::save(*raport(), s, &p); }},
         {"PDF export", true, [](const QString &s, QString &p) { return PdfExport::save(raport(), 600, false, s, &p); }},
     };
@@ -161,7 +180,7 @@ private slots:
         QTemporaryDir tymczasowy;
         const QString folder = tymczasowy.filePath(QStringLiteral("dysk"));
         QVERIFY(QDir().mkpath(folder));
-        const QString nazwa = QStringLiteral("plik.dat");
+        const QString nazwa = QString::fromLatin1(opis.nazwaPliku);
         const QString sciezka = QDir(folder).filePath(nazwa);
 
         bool zamontowany = false;

@@ -2,10 +2,12 @@
 //   fuzz_make_seeds tests/fuzz/corpus
 // Run it again after a change of a file format; the files are kept in the repository.
 #include "core/EksportCSV.h"
+#include "core/PlikKategorii.h"
 #include "core/TObiektyQZ.h"
 #include "core/UkladKolumn.h"
 #include "platform/Codec.h"
 #include "platform/IniFile.h"
+#include "reports/PlikSchematow.h"
 #include "storage/DMModule.h"
 
 #include <QCoreApplication>
@@ -94,6 +96,26 @@ int main(int argc, char *argv[])
         kolumny[2].Szerokosc = 0;
         UkladKolumn::Zapisz(tymczasowy, kolumny);
         zapisz(QStringLiteral("column_layout"), QStringLiteral("ksiazki.col"), czytaj(tymczasowy));
+    }
+    {
+        QFile::remove(tymczasowy);
+        PlikSchematow schematy(tymczasowy);
+        schematy.ZapiszListe({QStringLiteral("Krótki"), QStringLiteral("Pełny"), QStringLiteral("Krótki")});
+        ListaKolumn kolumny;
+        katalog.WypelnijKolumnyDomyslne(kolumny, true);
+        schematy.ZapiszKolumny(QStringLiteral("Pełny"), kolumny);
+        schematy.ZapiszKolumny(QStringLiteral("Krótki"), kolumny.mid(0, 3));
+        zapisz(QStringLiteral("column_schemes"), QStringLiteral("Ksiazki.sch"), czytaj(tymczasowy));
+    }
+    {
+        QDir folder(korzen.filePath(QStringLiteral("slownik")));
+        folder.mkpath(QStringLiteral("."));
+        const QString zapisany = PlikKategorii::Zapisz(
+            {QStringLiteral("Fantastyka=1"), QStringLiteral("Literatura piękna"), QStringLiteral("=pusta"),
+             QStringLiteral("Poradniki=a=b")},
+            folder.path() + QLatin1Char('/'), folder.filePath(QStringLiteral("uzytkownik")));
+        zapisz(QStringLiteral("category_dictionary"), QStringLiteral("kategorie.txt"), czytaj(zapisany));
+        folder.removeRecursively();
     }
     {
         QList<KolumnaEksportuCSV> kolumny;
