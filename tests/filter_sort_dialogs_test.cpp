@@ -1,10 +1,12 @@
 #include "core/Zmienneglobalne.h"
+#include "mainwindow/Formularze.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "mainwindow/TFormSortujOsoby.h"
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -224,6 +226,49 @@ private slots:
             QCOMPARE(w.Atrybut, -1);
         QCOMPARE(filtr->Filtr.Sprzedane, int(TrybStanu::Dowolny));
         QCOMPARE(int(filtr->Filtr.Aktywny), 1);
+    }
+
+    void filterDialogKeepsItsEntriesBetweenShowings()
+    {
+        TObiektyQZ &k = katalog();
+        TestSupport::dodaj(k, 1, {{Tytul, QStringLiteral("Lalka")}, {Rok, QStringLiteral("1890")}});
+        TestSupport::dodaj(k, 2, {{Tytul, QStringLiteral("Faraon")}, {Rok, QStringLiteral("1897")}});
+        TestSupport::dodaj(k, 3, {{Tytul, QStringLiteral("Emancypantki")}, {Rok, QStringLiteral("1894")}});
+        UtworzFormularze();
+        TFormSlownikDrzew *okno = FormSlownikDrzew;
+        okno->PierwszaAktywacja = false;
+        okno->WypelnijListe(-1, false);
+        QCOMPARE(okno->Szukajksiazki1->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+
+        okno->Szukajksiazki1->trigger();
+        TFormSzukajOsoby *dialog = FormSzukajOsoby;
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        wybierzAtrybut(dialog->ComboBoxPole[0], Rok);
+        wybierz(dialog->ComboBoxWar[0], OperatorFiltru::WiekszyRowny);
+        dialog->EditWar[0]->setText(QStringLiteral("1894"));
+        wybierz(dialog->ComboBoxPoz, TrybStanu::Nie);
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(k.LiczbaObiektow(true), 2);
+
+        QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        okno->WykonajSzybkiFiltr(0);   // the list changes elsewhere meanwhile
+        QCOMPARE(k.LiczbaObiektow(true), 3);
+        okno->Wyszukaj2->trigger();
+        QCOMPARE(FormSzukajOsoby, dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->ComboBoxPole[0]->currentData().toInt(), Rok);
+        QCOMPARE(dialog->ComboBoxWar[0]->currentIndex(), int(OperatorFiltru::WiekszyRowny));
+        QCOMPARE(dialog->EditWar[0]->text(), QStringLiteral("1894"));
+        QCOMPARE(dialog->ComboBoxPoz->currentIndex(), int(TrybStanu::Nie));
+        QVERIFY(dialog->ComboBoxPole[1]->isEnabled());
+        QCOMPARE(dialog->Filtr.Warunki[0].Tekst, QStringLiteral("1894"));
+
+        dialog->hide();
+        ZniszczFormularze();
     }
 
     void loadKeys_data()
