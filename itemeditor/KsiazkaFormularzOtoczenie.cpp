@@ -4,6 +4,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "reports/TFormRaportOsobySzczegoly.h"
 
 void TFormDKsiazka::pokazKomunikat(const QString &tekst)
 {
@@ -40,9 +41,14 @@ void TFormDKsiazka::zaznaczSasiedniWiersz(int kierunek)
         FormSlownikDrzew->ZaznaczSasiedniWiersz(kierunek);
 }
 
-// The detailed report dialog, prepared for this record, is shown here once the report dialogs exist.
+// The detailed report of this record.
 void TFormDKsiazka::pokazRaportSzczegolowy()
 {
+    if (!FormRaportOsobySzczegoly || !Obiekt)
+        return;
+    FormRaportOsobySzczegoly->NumerZaznaczonego = Obiekt->Numer;
+    FormRaportOsobySzczegoly->PrzygotujRaport(0, QString());
+    Prompts::current().exec(*FormRaportOsobySzczegoly);
 }
 
 void TFormDKsiazka::otworzAdres(const QString &adres)

@@ -23,6 +23,9 @@
 #include "reports/TFormEdycjaZestawu.h"
 #include "reports/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/TFormImportCSV.h"
+#include "reports/TFormRaportListaObiektow.h"
+#include "reports/TFormRaportOsobySzczegoly.h"
+#include "reports/TFormRaportStatystyka.h"
 #include "reports/TFormTekst.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "storage/DMModule.h"
@@ -129,6 +132,24 @@ void polaczKolumnyISlowniki()
     UstawZrodloKategorii([] { return FormZestawyParametrow->PobierzSlownik(1); });
 }
 
+// The report commands prepare their dialog and show it.
+void polaczRaporty()
+{
+    ListDialogs::biezace().RaportSzczegolowy = [](int numerZaznaczonego) {
+        FormRaportOsobySzczegoly->NumerZaznaczonego = numerZaznaczonego;
+        FormRaportOsobySzczegoly->PrzygotujRaport(1, QString());
+        Prompts::current().exec(*FormRaportOsobySzczegoly);
+    };
+    ListDialogs::biezace().RaportLista = [] {
+        FormRaportListaObiektow->PrzygotujRaport(0, QString());
+        Prompts::current().exec(*FormRaportListaObiektow);
+    };
+    ListDialogs::biezace().Statystyka = [] {
+        FormRaportStatystyka->PrzygotujRaport();
+        Prompts::current().exec(*FormRaportStatystyka);
+    };
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -165,6 +186,9 @@ QWidget *UtworzFormularze()
     FormFormularzEdycjaPolaRaportu = new TFormFormularzEdycjaPolaRaportu;
     FormTekst = new TFormTekst;
     FormEdycjaNarzedzia = new TFormEdycjaNarzedzia;
+    FormRaportOsobySzczegoly = new TFormRaportOsobySzczegoly;
+    FormRaportListaObiektow = new TFormRaportListaObiektow;
+    FormRaportStatystyka = new TFormRaportStatystyka;
     polaczModulDanych();
     polaczEdytor();
     polaczNapraweLaczy();
@@ -174,6 +198,7 @@ QWidget *UtworzFormularze()
     polaczUstawienia();
     polaczKolumnyISlowniki();
     polaczNarzedzia();
+    polaczRaporty();
     return FormSlownikDrzew;
 }
 
@@ -193,6 +218,12 @@ void ZniszczFormularze()
     zniszcz(FormEdycjaPliku);
     ListDialogs::biezace().DostosujKolumny = nullptr;
     UstawZrodloKategorii(nullptr);
+    ListDialogs::biezace().RaportSzczegolowy = nullptr;
+    ListDialogs::biezace().RaportLista = nullptr;
+    ListDialogs::biezace().Statystyka = nullptr;
+    zniszcz(FormRaportStatystyka);
+    zniszcz(FormRaportListaObiektow);
+    zniszcz(FormRaportOsobySzczegoly);
     zniszcz(FormTekst);
     zniszcz(FormFormularzEdycjaPolaRaportu);
     zniszcz(FormEdycjaZestawu);

@@ -9,11 +9,13 @@
 #include "platform/Clock.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
+#include "reports/TFormRaportOsobySzczegoly.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -143,18 +145,26 @@ private slots:
         QVERIFY(!katalog().CzyZmieniona());
     }
 
-    // Saved through the print question, then closed: the record is kept.
+    // Saved through the print question, then closed: the record is kept. The report dialog opens on the
+    // edited book with "Zaznaczona pozycja" checked.
     void newRecordSavedBeforeClosingIsKept()
     {
         wypelnij(3);
         otworz();
-        prompts->expectDialog(edytor, [this](QDialog &okno) {
+        int numerRaportu = 0;
+        prompts->expectDialog(edytor, [&](QDialog &okno) {
             e(okno).Tytul->setText(QStringLiteral("Nad Niemnem"));
             prompts->expectQuestion(zapisac, QMessageBox::Yes);
+            prompts->expectDialog(QStringLiteral("FormRaportOsobySzczegoly"), [&](QDialog &raport) {
+                QVERIFY(FormRaportOsobySzczegoly->RadioButtonZbiorcze->isChecked());
+                numerRaportu = FormRaportOsobySzczegoly->NumerZaznaczonego;
+                raport.reject();
+            });
             e(okno).BitBtnDrukuj->click();
             e(okno).BitBtnZamknij->click();
         });
         okno->BitBtnNowaOsobaClick();
+        QCOMPARE(numerRaportu, 4);
         QCOMPARE(katalog().LiczbaObiektow(false), 4);
         QCOMPARE(katalog().Obiekty().last()->PobierzWartosc(2), QStringLiteral("Nad Niemnem"));
     }
