@@ -1,5 +1,6 @@
 #include "core/Zmienneglobalne.h"
 #include "reports/document/ReportDocument.h"
+#include "reports/document/ReportLayout.h"
 #include "reports/document/ReportPages.h"
 #include "reports/document/SkalujZdjecie.h"
 #include "support/TestMain.h"
@@ -160,6 +161,40 @@ private slots:
         }
         QCOMPARE(rowsSeen, 30);
         QVERIFY2(longHeight > 3 * shortHeight, qPrintable(QStringLiteral("%1 %2").arg(longHeight).arg(shortHeight)));
+    }
+
+    void paintedTextFillsItsMeasuredHeight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minLines");
+        QTest::newRow("words wrap") << QStringLiteral("Pan Tadeusz czyli ostatni zajazd na Litwie ").repeated(3) << 4;
+        QTest::newRow("one long word breaks anywhere") << QStringLiteral("Konstantynopolitańczykowianeczka") << 2;
+        QTest::newRow("line breaks kept") << QStringLiteral("raz\r\ndwa\ntrzy") << 3;
+        QTest::newRow("Cyrillic, laid out by Qt") << QStringLiteral("Война и мир, том первый и второй, ").repeated(3) << 4;
+        QTest::newRow("tab, laid out by Qt") << QStringLiteral("a\tb ").repeated(30) << 2;
+    }
+
+    void paintedTextFillsItsMeasuredHeight()
+    {
+        QFETCH(QString, text);
+        const ReportLayout layout;
+        const int width = 120;
+        ReportItem item;
+        item.text = text;
+        item.paragraphStyle = 7;
+        const int height = layout.itemHeight(item, width);
+        const int line = layout.textHeight(QStringLiteral("x"), 0, width);
+        QFETCH(int, minLines);
+        QVERIFY2(height >= minLines * line, qPrintable(QString::number(height)));
+        QImage image(width + 60, height + 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            layout.paintItem(painter, item, 0, 0, width);
+        }
+        QVERIFY(darkPixels(image, QRect(0, height - line, width, line)) > 0);   // the last line is used
+        QCOMPARE(darkPixels(image, QRect(0, height + 1, image.width(), 39)), 0); // nothing below it
+        QCOMPARE(darkPixels(image, QRect(width + 2, 0, 58, height)), 0);         // nor right of the width
     }
 
     void rowTallerThanAPageIsCutAcrossPages()

@@ -189,18 +189,6 @@ float ReportLayout::advance(char16_t c, size_t style) const
     return a;
 }
 
-qreal ReportLayout::advanceSum(const QString &text, size_t style) const
-{
-    qreal sum = 0;
-    for (const QChar ch : text) {
-        const float a = advance(ch.unicode(), style);
-        if (a < 0)
-            return -1;
-        sum += a;
-    }
-    return sum;
-}
-
 bool ReportLayout::wrapLines(const QString &text, size_t style, qreal width, std::vector<QStringView> &lines) const
 {
     lines.clear();

@@ -58,14 +58,12 @@ public:
 private:
     void paintText(QPainter &painter, const ReportItem &item, int x, int y, int width) const;
     int pictureWidth(const ReportItem &item, int width) const;
-    // Sum of the characters' advances, an upper bound of the shaped width for the scripts of the
-    // catalogue; -1 when the text holds a character the table does not cover.
-    qreal advanceSum(const QString &text, size_t style) const;
     // Splits a paragraph's text into the lines it shows in at that width: at its line breaks, then after
     // the last blank that fits, a word wider than the line at any character. Measuring and painting both
     // break here, so a cell is exactly as high as its painted text. False when a character is outside the
     // advance table (the text is then laid out by QTextLayout alone).
     bool wrapLines(const QString &text, size_t style, qreal width, std::vector<QStringView> &lines) const;
+    // A character's advance in the style; -1 for a control character or one above the table.
     float advance(char16_t c, size_t style) const;
 
     const ReportStyleSheet &m_styles;
