@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -103,4 +105,42 @@ bool BenchData::writeMissingFiles(QString *error)
         }
     }
     return true;
+}
+
+namespace BenchData {
+
+std::vector<char *> takeOwnArguments(int argc, char *argv[], bool *ok)
+{
+    *ok = true;
+    std::vector<char *> rest;
+    const QByteArray folderFlag("--data_dir=");
+    const QByteArray sizesFlag("--sizes=");
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith(folderFlag)) {
+            setFolder(QString::fromLocal8Bit(arg.mid(folderFlag.size())));
+        } else if (arg.startsWith(sizesFlag)) {
+            std::vector<int> books;
+            for (const QByteArray &size : arg.mid(sizesFlag.size()).split(','))
+                books.push_back(size.toInt());
+            if (std::find(books.begin(), books.end(), 0) != books.end())
+                *ok = false;
+            else
+                setSizes(books);
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    rest.push_back(nullptr);
+    return rest;
+}
+
+void prepareSurroundings(const QString &configHome)
+{
+    qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
+
 }

@@ -34,4 +34,12 @@ DGBaza &opened(int books);
 // Installs the program's data module, answering the password prompt with Password.
 void installDataModule();
 
+// Takes the programs' own flags --data_dir=FOLDER and --sizes=N,N,... off the arguments and returns the
+// rest followed by a null pointer, for Google Benchmark; false in ok when --sizes cannot be read.
+std::vector<char *> takeOwnArguments(int argc, char *argv[], bool *ok);
+
+// What the programs set before their application object, as the tests do: a private per-user folder
+// (kept by the caller), the offscreen platform unless another is chosen, the Polish locale.
+void prepareSurroundings(const QString &configHome);
+
 }

@@ -34,10 +34,10 @@ SearchPanel::SearchPanel(TObiektyQZ *katalog, QWidget *parent)
 {
     setObjectName(QStringLiteral("PanelFiltr"));
 
-    ComboBoxTytul = poleSzukania(QStringLiteral("ComboBoxTytul"), QStringLiteral("&Tytuł"), 180);
+    ComboBoxTytul = poleSzukania(QStringLiteral("ComboBoxTytul"), QStringLiteral("&Tytuł"), 120);
     Label3 = ComboBoxTytul->label();
     Label3->setObjectName(QStringLiteral("Label3"));
-    ComboBoxAutor = poleSzukania(QStringLiteral("ComboBoxAutor"), QStringLiteral("&Autor"), 160);
+    ComboBoxAutor = poleSzukania(QStringLiteral("ComboBoxAutor"), QStringLiteral("&Autor"), 110);
     Label4 = ComboBoxAutor->label();
     Label4->setObjectName(QStringLiteral("Label4"));
 
@@ -45,7 +45,7 @@ SearchPanel::SearchPanel(TObiektyQZ *katalog, QWidget *parent)
     ComboBoxSzukajOsoba->setObjectName(QStringLiteral("ComboBoxSzukajOsoba"));
     ComboBoxSzukajOsoba->setMaxVisibleItems(20);
     ComboBoxSzukajOsoba->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    EditSearchOsoby = poleSzukania(QStringLiteral("EditSearchOsoby"), QString(), 160);
+    EditSearchOsoby = poleSzukania(QStringLiteral("EditSearchOsoby"), QString(), 110);
     EditSearchOsoby->label()->hide();
 
     SpeedButton2 = new QPushButton(QStringLiteral("&Wyczyść (F10)"), this);
@@ -70,6 +70,8 @@ SearchPanel::SearchPanel(TObiektyQZ *katalog, QWidget *parent)
     AdvToolButton1->setMenu(PopupMenuWidoki);
     AdvToolButton1->setPopupMode(QToolButton::InstantPopup);
     AdvToolButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    AdvToolButton1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    SpeedButton2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto *uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(6, 4, 6, 4);
