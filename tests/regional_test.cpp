@@ -2,6 +2,7 @@
 #include "core/Zmienneglobalne.h"
 #include "itemeditor/KsiazkaFormularz.h"
 #include "itemeditor/WyborOpisow.h"
+#include "mainwindow/Formularze.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/LabelledEdit.h"
 #include "platform/Regional.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -175,6 +177,28 @@ private slots:
         delete FormSelectOpis;
         FormSelectOpis = nullptr;
         katalog.WyczyscObiekty();
+    }
+
+    void dataFileDialogsStartInTheFilesFolder()
+    {
+        QTemporaryDir folder;
+        const QString plik = folder.filePath(QStringLiteral("Katalog.SV"));
+        ScriptedPrompts prompts;
+        Ksiegozbior.Kolekcja->WyczyscObiekty();
+        Ksiegozbior.Kolekcja->UstawZmiane(false);
+        UtworzFormularze();
+        FormSlownikDrzew->PierwszaAktywacja = false;
+        prompts.expectSaveFile(plik).expectOpenFile(QString()).expectSaveFile(QString());
+        FormSlownikDrzew->Nowykatalogdanych1Click();
+        QCOMPARE(OtwartyPlik, plik);
+        FormSlownikDrzew->OtworzPlikXML();
+        FormSlownikDrzew->Zapiszjako1Click();
+        QCOMPARE(prompts.fileChoices.size(), 3);
+        QCOMPARE(prompts.fileChoices[0].folder, QString());   // no file open yet: the dialog's own choice
+        QCOMPARE(prompts.fileChoices[1].folder, folder.path());
+        QCOMPARE(prompts.fileChoices[2].folder, folder.path());
+        ZniszczFormularze();
+        OtwartyPlik.clear();
     }
 
     void restyleTouchesOnlyLabelledFields()
