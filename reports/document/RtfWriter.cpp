@@ -215,8 +215,11 @@ private:
             const QByteArray definition = rowDefinition(t, g, r);
             if (!nested)
                 m_out += definition + '\n';
+            bool holdsTable = false;
             for (int c = 0; c < t.columnCount(); ++c) {
                 const ReportFlow &content = t.cell(r, c).content;
+                for (const ReportItem &part : content.items)
+                    holdsTable = holdsTable || part.kind == ReportItem::Kind::Table;
                 const int inner = g.columnWidth[size_t(c)] - t.paddingLeft - t.paddingRight - 2 * t.cellBorderWidth;
                 // Every paragraph but the last ends with \par; the last ends the cell.
                 const bool endsWithText = !content.items.empty()
@@ -232,6 +235,8 @@ private:
             }
             if (nested)
                 m_out += "{\\*\\nesttableprops" + definition + "\\nestrow}{\\nonesttables\\par}\n";
+            else if (holdsTable)
+                m_out += definition + "\\row\n";   // a nested table's \trowd came in between: say it again
             else
                 m_out += "\\row\n";
         }
