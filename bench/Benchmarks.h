@@ -16,6 +16,7 @@ void registerListBenchmarks();
 void registerCoreBenchmarks();
 void registerLinkBenchmarks();
 void registerCsvBenchmarks();
+void registerReportGroupingBenchmarks();
 void registerSortBenchmarks();
 
 // One benchmark at every catalogue size, timed by the wall clock in milliseconds.

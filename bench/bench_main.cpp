@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
     registerCoreBenchmarks();
     registerLinkBenchmarks();
     registerCsvBenchmarks();
+    registerReportGroupingBenchmarks();
     registerSortBenchmarks();
 
     TableReporter table;

@@ -31,24 +31,33 @@ struct KluczeSurowe {
 KluczeSurowe zbierzKlucze(const QList<TObiektQZ *> &obiekty, int pozycja, const OpcjeGrupowania &opcje)
 {
     KluczeSurowe wynik;
-    wynik.kluczKsiazki.reserve(size_t(obiekty.size()));
+    const qsizetype n = obiekty.size();
+    wynik.kluczKsiazki.reserve(size_t(n));
     QHash<QString, int> indeksy;
     QString bufor;
     QString poprzedni;
     int poprzedniIndeks = -1;
-    for (const TObiektQZ *o : obiekty) {
+    constexpr qsizetype wyprzedzenie = 8;
+    for (qsizetype i = 0; i < n; ++i) {
+        // Records lie scattered in memory: ask for the ones ahead while this one is read.
+        if (pozycja >= 0 && i + wyprzedzenie < n)
+            obiekty[i + wyprzedzenie]->PobierzZWyprzedzeniem();
+        const TObiektQZ *o = obiekty[i];
         QStringView tekst = pozycja >= 0 ? Porownanie::WartoscWyswietlana(*o, pozycja, bufor) : QStringView();
         if (opcje.TylkoRok && tekst.size() > 4)
             tekst = tekst.right(4);
         // Neighbours often share a value (a sorted list); that saves the hash.
         int indeks = poprzedniIndeks;
         if (indeks < 0 || tekst != poprzedni) {
-            poprzedni = tekst.toString();
-            const auto it = indeksy.constFind(poprzedni);
+            // Looked up without a copy; only a new key is copied.
+            const QString szukany = QString::fromRawData(tekst.data(), tekst.size());
+            const auto it = indeksy.constFind(szukany);
             if (it != indeksy.cend()) {
                 indeks = it.value();
+                poprzedni = wynik.teksty[indeks];
             } else {
                 indeks = int(wynik.teksty.size());
+                poprzedni = tekst.toString();
                 indeksy.insert(poprzedni, indeks);
                 wynik.teksty.append(poprzedni);
                 wynik.dane.emplace_back();
@@ -66,6 +75,17 @@ KluczeSurowe zbierzKlucze(const QList<TObiektQZ *> &obiekty, int pozycja, const 
     return wynik;
 }
 
+// The collation sort keys of the texts.
+std::vector<QCollatorSortKey> kluczeSortowania(const QStringList &teksty)
+{
+    const QCollator &kolator = Porownanie::KolatorUzytkownika();
+    std::vector<QCollatorSortKey> klucze;
+    klucze.reserve(size_t(teksty.size()));
+    for (const QString &tekst : teksty)
+        klucze.push_back(kolator.sortKey(tekst));
+    return klucze;
+}
+
 }
 
 ListaGrup GrupujObiekty(const TObiektyQZ &katalog, const OpcjeGrupowania &opcje)
@@ -75,12 +95,8 @@ ListaGrup GrupujObiekty(const TObiektyQZ &katalog, const OpcjeGrupowania &opcje)
     KluczeSurowe surowe = zbierzKlucze(obiekty, pozycja, opcje);
 
     // Sort the distinct texts once by the locale; texts the locale finds equal are one key, the first met.
-    const QCollator &kolator = Porownanie::KolatorUzytkownika();
     const qsizetype liczbaKluczy = surowe.teksty.size();
-    std::vector<QCollatorSortKey> klucze;
-    klucze.reserve(size_t(liczbaKluczy));
-    for (const QString &tekst : std::as_const(surowe.teksty))
-        klucze.push_back(kolator.sortKey(tekst));
+    const std::vector<QCollatorSortKey> klucze = kluczeSortowania(surowe.teksty);
     std::vector<int> kolejnosc(static_cast<size_t>(liczbaKluczy));
     std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
     std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
