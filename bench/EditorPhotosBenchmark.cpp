@@ -3,6 +3,7 @@
 // same opening of a book without photos; for scale, the full decoding of the 30 pictures that painting them
 // directly would cost.
 //   shelvio_bench_editor [Google Benchmark flags]
+#include "bench/BenchData.h"
 #include "bench/TableReporter.h"
 #include "core/Zmienneglobalne.h"
 #include "itemeditor/KsiazkaFormularz.h"
@@ -106,10 +107,7 @@ void decodeInFull(benchmark::State &state)
 int main(int argc, char *argv[])
 {
     QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    BenchData::prepareSurroundings(configHome.path());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

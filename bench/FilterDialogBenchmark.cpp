@@ -1,7 +1,7 @@
 // "Zastosuj" of the filter dialog in the running program: the dialog fills its filter from four condition
 // rows and a status row, the main window takes it over, filters every record and refills the list from
 // its first page. The reference, measured in the same run, is the core's ZastosujFiltr with the same rows.
-//   shelvio_bench_dialogs [--data_dir=FOLDER] [Google Benchmark flags]
+//   shelvio_bench_dialogs [--data_dir=FOLDER] [--sizes=1000,10000,100000] [Google Benchmark flags]
 #include "bench/BenchData.h"
 #include "bench/TableReporter.h"
 #include "core/Zmienneglobalne.h"
@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -93,22 +92,15 @@ void registerAtEverySize(const char *name, void (*body)(benchmark::State &))
 
 int main(int argc, char *argv[])
 {
-    std::vector<char *> args;
-    const char folderFlag[] = "--data_dir=";
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], folderFlag, sizeof folderFlag - 1) == 0)
-            BenchData::setFolder(QString::fromLocal8Bit(argv[i] + sizeof folderFlag - 1));
-        else
-            args.push_back(argv[i]);
+    bool ok = false;
+    std::vector<char *> args = BenchData::takeOwnArguments(argc, argv, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
+        return 1;
     }
-    int count = int(args.size());
-    args.push_back(nullptr);
-
+    int count = int(args.size()) - 1;
     QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    BenchData::prepareSurroundings(configHome.path());
     QApplication app(count, args.data());
 
     benchmark::Initialize(&count, args.data());

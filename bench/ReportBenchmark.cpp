@@ -21,9 +21,7 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -183,29 +181,15 @@ void registerSizes(const char *name, void (*body)(benchmark::State &), int large
 
 int main(int argc, char *argv[])
 {
-    std::vector<char *> args;
-    const char folderFlag[] = "--data_dir=";
-    const char sizesFlag[] = "--sizes=";
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], folderFlag, sizeof folderFlag - 1) == 0) {
-            BenchData::setFolder(QString::fromLocal8Bit(argv[i] + sizeof folderFlag - 1));
-        } else if (std::strncmp(argv[i], sizesFlag, sizeof sizesFlag - 1) == 0) {
-            std::vector<int> sizes;
-            for (const QString &size : QString::fromLatin1(argv[i] + sizeof sizesFlag - 1).split(QLatin1Char(',')))
-                sizes.push_back(size.toInt());
-            BenchData::setSizes(sizes);
-        } else {
-            args.push_back(argv[i]);
-        }
+    bool ok = false;
+    std::vector<char *> args = BenchData::takeOwnArguments(argc, argv, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
+        return 1;
     }
-    int count = int(args.size());
-    args.push_back(nullptr);
-
+    int count = int(args.size()) - 1;
     QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    BenchData::prepareSurroundings(configHome.path());
     QGuiApplication app(count, args.data());
 
     benchmark::Initialize(&count, args.data());

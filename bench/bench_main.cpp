@@ -5,46 +5,25 @@
 #include "bench/TableReporter.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 int main(int argc, char *argv[])
 {
-    // Our own flag first; Google Benchmark rejects flags it does not know.
-    std::vector<char *> args;
-    const char folderFlag[] = "--data_dir=";
-    const char sizesFlag[] = "--sizes=";
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], folderFlag, sizeof folderFlag - 1) == 0) {
-            BenchData::setFolder(QString::fromLocal8Bit(argv[i] + sizeof folderFlag - 1));
-        } else if (std::strncmp(argv[i], sizesFlag, sizeof sizesFlag - 1) == 0) {
-            std::vector<int> sizes;
-            for (const QString &size : QString::fromLatin1(argv[i] + sizeof sizesFlag - 1).split(QLatin1Char(',')))
-                sizes.push_back(size.toInt());
-            if (std::find(sizes.begin(), sizes.end(), 0) != sizes.end()) {
-                std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
-                return 1;
-            }
-            BenchData::setSizes(sizes);
-        } else {
-            args.push_back(argv[i]);
-        }
+    // Our own flags first; Google Benchmark rejects flags it does not know.
+    bool ok = false;
+    std::vector<char *> args = BenchData::takeOwnArguments(argc, argv, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
+        return 1;
     }
-    int count = int(args.size());
-    args.push_back(nullptr);
-
-    // The surroundings of the tests: Polish locale, a private settings folder.
+    int count = int(args.size()) - 1;
     QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    BenchData::prepareSurroundings(configHome.path());
     QCoreApplication app(count, args.data());
 
     benchmark::Initialize(&count, args.data());
