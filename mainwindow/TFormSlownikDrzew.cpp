@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
+#include "platform/LabelledPathEdit.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -208,7 +209,7 @@ void TFormSlownikDrzew::UstawTytulOkna()
     setWindowTitle(tytul);
 }
 
-// The caption of each of our labelled edits and combos takes its field's font size, in every window
+// The caption of each of our labelled edits, path edits and combos takes its field's font size, in every window
 // of the program; other labels keep their own fonts.
 void TFormSlownikDrzew::UstawWygladPol()
 {
@@ -217,7 +218,8 @@ void TFormSlownikDrzew::UstawWygladPol()
         const QList<LabelledField *> pola = okno->findChildren<LabelledField *>();
         for (LabelledField *pole : pola) {
             const QMetaObject *klasa = pole->metaObject();
-            if (klasa != &LabelledEdit::staticMetaObject && klasa != &LabelledCombo::staticMetaObject)
+            if (klasa != &LabelledEdit::staticMetaObject && klasa != &LabelledCombo::staticMetaObject &&
+                klasa != &LabelledPathEdit::staticMetaObject)
                 continue;
             const QWidget *kontrolka = pole->focusProxy();
             if (!kontrolka)

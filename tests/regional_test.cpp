@@ -5,6 +5,7 @@
 #include "mainwindow/Formularze.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/LabelledEdit.h"
+#include "platform/LabelledPathEdit.h"
 #include "platform/Regional.h"
 #include "storage/HasloInputUnit.h"
 #include "storage/UZmianaHasla.h"
@@ -218,10 +219,14 @@ private slots:
         duza.setPointSizeF(duza.pointSizeF() + 4);
         pole->lineEdit()->setFont(duza);
         uklad->addWidget(pole);
+        auto *sciezka = new LabelledPathEdit(QStringLiteral("Katalog"), LabelledPathEdit::Kind::Folder);
+        sciezka->focusProxy()->setFont(duza);
+        uklad->addWidget(sciezka);
 
         okno.UstawWygladPol();
 
         QCOMPARE(pole->label()->font().pointSizeF(), duza.pointSizeF());
+        QCOMPARE(sciezka->label()->font().pointSizeF(), duza.pointSizeF());
         const QFont naglowekPo = haslo.findChild<QLabel *>(QStringLiteral("Label1"))->font();
         QVERIFY(naglowekPo.bold());
         QCOMPARE(naglowekPo.pointSizeF(), naglowek.pointSizeF());
