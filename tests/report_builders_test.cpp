@@ -1,6 +1,7 @@
 #include "core/Zmienneglobalne.h"
 #include "reports/GrupowanieRaportu.h"
 #include "reports/document/PdfExport.h"
+#include "reports/document/RtfWriter.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
@@ -381,8 +382,10 @@ private slots:
                 if (!shots.isEmpty() && (i < 2 || i == pages->pageCount() - 1))
                     image.save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(i + 1));
             }
-            if (!shots.isEmpty())
+            if (!shots.isEmpty()) {
                 QVERIFY(PdfExport::save(forma.RichViewEdit1, width, false, QStringLiteral("%1/%2.pdf").arg(shots, name)));
+                QVERIFY(RtfWriter::save(*forma.RichViewEdit1, QStringLiteral("%1/%2.rtf").arg(shots, name)));
+            }
         };
         RaportStatystyka p = detailed();
         p.WszystkieZdjecia = true;
