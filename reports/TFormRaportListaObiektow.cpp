@@ -64,7 +64,9 @@ TFormRaportListaObiektow::TFormRaportListaObiektow(QWidget *parent)
     CheckListBoxListaKolumn->setWrapping(true);
     CheckListBoxListaKolumn->setResizeMode(QListView::Adjust);
     CheckListBoxListaKolumn->setGridSize(QSize(200, 22));
-    CheckListBoxListaKolumn->setMinimumSize(KolumnyWyboru * 200 + 8, 6 * 22 + 8);
+    CheckListBoxListaKolumn->setMinimumWidth(KolumnyWyboru * 200 + 8);
+    CheckListBoxListaKolumn->setFixedHeight(6 * 22 + 12);
+    CheckListBoxListaKolumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *uwaga = new QLabel(QStringLiteral(
         "UWAGA! Jeżeli wybrane kolumny nie mieszczą się na stronie, wybierz w ustawieniach drukarki papier "
         "w orientacji poziomej lub format A3, albo zapisz raport z podglądu do pliku PDF."), TabSheetLista);
@@ -78,7 +80,7 @@ TFormRaportListaObiektow::TFormRaportListaObiektow(QWidget *parent)
     m_grupowania = new QButtonGroup(this);
     auto *ukladListy = new QVBoxLayout(TabSheetLista);
     ukladListy->addWidget(new QLabel(QStringLiteral("Wybierz kolumny do zestawienia"), TabSheetLista));
-    ukladListy->addWidget(CheckListBoxListaKolumn, 1);
+    ukladListy->addWidget(CheckListBoxListaKolumn);
     ukladListy->addWidget(uwaga);
     ukladListy->addWidget(RadioGroupGrupowanie);
     PageControl1->addTab(TabSheetLista, QStringLiteral(" Wydruk listy obiektów "));
