@@ -27,6 +27,7 @@
 #include "reports/TFormRaportOsobySzczegoly.h"
 #include "reports/TFormRaportStatystyka.h"
 #include "reports/TFormTekst.h"
+#include "reports/TfrmPreview.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "storage/DMModule.h"
 #include "storage/HasloInputUnit.h"
@@ -150,6 +151,15 @@ void polaczRaporty()
     };
 }
 
+// PokazPodglad hands the built report to the preview and shows it modally.
+void polaczPodglad()
+{
+    FormCreateWydruk->Podglad = [](const RaportDoPodgladu &raport) {
+        frmPreview->WczytajRaport(raport);
+        Prompts::current().exec(*frmPreview);
+    };
+}
+
 template <typename T>
 void zniszcz(T *&formularz)
 {
@@ -179,6 +189,7 @@ QWidget *UtworzFormularze()
     FormPwiekszenie = new TFormPwiekszenie;
     FormListaFolderowNaZdjecia = new TFormListaFolderowNaZdjecia;
     FormCreateWydruk = new TFormCreateWydruk;
+    frmPreview = new TfrmPreview;
     FormUstawieniaProgramu = new TFormUstawieniaProgramu;
     FormZestawyParametrow = new TFormZestawyParametrow;
     FormDostosujKolumny = new TFormDostosujKolumny;
@@ -199,6 +210,7 @@ QWidget *UtworzFormularze()
     polaczKolumnyISlowniki();
     polaczNarzedzia();
     polaczRaporty();
+    polaczPodglad();
     return FormSlownikDrzew;
 }
 
@@ -210,6 +222,8 @@ void ZniszczFormularze()
     ListDialogs::biezace().KonfiguratorNarzedzi = nullptr;
     zniszcz(FormEdycjaNarzedzia);
     zniszcz(FormUstawieniaProgramu);
+    FormCreateWydruk->Podglad = nullptr;
+    zniszcz(frmPreview);
     zniszcz(FormCreateWydruk);
     zniszcz(FormImportCSV);
     ListDialogs::biezace().NaprawaLaczy = nullptr;
