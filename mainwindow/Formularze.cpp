@@ -222,7 +222,8 @@ void ZniszczFormularze()
     ListDialogs::biezace().KonfiguratorNarzedzi = nullptr;
     zniszcz(FormEdycjaNarzedzia);
     zniszcz(FormUstawieniaProgramu);
-    FormCreateWydruk->Podglad = nullptr;
+    if (FormCreateWydruk)
+        FormCreateWydruk->Podglad = nullptr;
     zniszcz(frmPreview);
     zniszcz(FormCreateWydruk);
     zniszcz(FormImportCSV);
