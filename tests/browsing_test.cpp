@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/LabelledCombo.h"
 #include "support/CatalogueFixtures.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
@@ -26,13 +27,9 @@
 #include <memory>
 
 using TestSupport::dodaj;
+using TestSupport::katalog;
 
 namespace {
-
-TObiektyQZ &katalog()
-{
-    return *Ksiegozbior.Kolekcja;
-}
 
 // The numbers of the visible records, in list order.
 QList<int> widoczne()
@@ -45,20 +42,14 @@ QList<int> widoczne()
 
 }
 
-class BrowsingTest : public QObject
+class BrowsingTest : public QObject, private TestSupport::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_konfiguracja;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    TFormSlownikDrzew *okno = nullptr;
-
     void otworz()
     {
-        UtworzFormularze();
-        okno = FormSlownikDrzew;
-        okno->PierwszaAktywacja = false;
+        utworzOkno();
         okno->WypelnijListe(-1, false);
     }
 
@@ -98,22 +89,12 @@ private:
 private slots:
     void init()
     {
-        m_konfiguracja = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_konfiguracja->path().toLocal8Bit());
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        katalog().WyczyscObiekty();
+        przygotujOkno();
         katalog().Filtr = DGFiltr();
         katalog().Sortowanie = UstawieniaSortowania();
-        ListDialogs::biezace() = ListDialogs();
     }
 
-    void cleanup()
-    {
-        ZniszczFormularze();
-        okno = nullptr;
-        m_prompts.reset();
-        katalog().WyczyscObiekty();
-    }
+    void cleanup() { zamknijOkno(); }
 
     void groupingChoicesAndEmptyTreeAtStart()
     {

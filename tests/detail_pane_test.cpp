@@ -7,6 +7,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/Codec.h"
 #include "support/CatalogueFixtures.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
@@ -20,13 +21,9 @@
 #include <memory>
 
 using TestSupport::dodaj;
+using TestSupport::katalog;
 
 namespace {
-
-TObiektyQZ &katalog()
-{
-    return *Ksiegozbior.Kolekcja;
-}
 
 QByteArray wczytaj(const QString &sciezka)
 {
@@ -38,21 +35,16 @@ const QString wiersz = QStringLiteral("<tr><td class=\"atrybuty_n\"  >%1:</td><t
 
 }
 
-class DetailPaneTest : public QObject
+class DetailPaneTest : public QObject, private TestSupport::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_konfiguracja;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    TFormSlownikDrzew *okno = nullptr;
     QString m_folderProgramu;
 
     void otworz()
     {
-        UtworzFormularze();
-        okno = FormSlownikDrzew;
-        okno->PierwszaAktywacja = false;
+        utworzOkno();
         okno->WypelnijListe(-1, false);
     }
 
@@ -63,20 +55,10 @@ private:
 private slots:
     void init()
     {
-        m_konfiguracja = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_konfiguracja->path().toLocal8Bit());
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        katalog().WyczyscObiekty();
-        ListDialogs::biezace() = ListDialogs();
+        przygotujOkno();
     }
 
-    void cleanup()
-    {
-        ZniszczFormularze();
-        okno = nullptr;
-        m_prompts.reset();
-        katalog().WyczyscObiekty();
-    }
+    void cleanup() { zamknijOkno(); }
 
     // The page from a template that shows the three tags.
     void pageFromTemplate_data()

@@ -6,6 +6,7 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/LabelledField.h"
 #include "support/CatalogueFixtures.h"
+#include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
@@ -22,12 +23,9 @@
 
 #include <memory>
 
-namespace {
+using TestSupport::katalog;
 
-TObiektyQZ &katalog()
-{
-    return *Ksiegozbior.Kolekcja;
-}
+namespace {
 
 QString etykieta(const char *kontrolka)
 {
@@ -41,36 +39,22 @@ bool ukryta(const char *kontrolka)
 
 }
 
-class HelpAndNamesTest : public QObject
+class HelpAndNamesTest : public QObject, private TestSupport::MainWindowFixture
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<QTemporaryDir> m_konfiguracja;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    TFormSlownikDrzew *okno = nullptr;
 
 private slots:
     void init()
     {
-        m_konfiguracja = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_konfiguracja->path().toLocal8Bit());
-        m_prompts = std::make_unique<ScriptedPrompts>();
-        katalog().WyczyscObiekty();
-        ListDialogs::biezace() = ListDialogs();
-        UtworzFormularze();
-        okno = FormSlownikDrzew;
-        okno->PierwszaAktywacja = false;
+        przygotujOkno();
+        utworzOkno();
     }
 
     void cleanup()
     {
         okno->Obiektykultu1Click(1);
-        ZniszczFormularze();
-        okno = nullptr;
-        m_prompts.reset();
+        zamknijOkno();
         FolderZdjec.clear();
-        katalog().WyczyscObiekty();
     }
 
     void vocabularySwitchesBothWays()
