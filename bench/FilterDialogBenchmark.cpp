@@ -3,6 +3,7 @@
 // its first page. The reference, measured in the same run, is the core's ZastosujFiltr with the same rows.
 //   shelvio_bench_dialogs [--data_dir=FOLDER] [--sizes=1000,10000,100000] [Google Benchmark flags]
 #include "bench/BenchData.h"
+#include "bench/Benchmarks.h"
 #include "bench/TableReporter.h"
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/Formularze.h"
@@ -78,14 +79,6 @@ void coreFilter(benchmark::State &state)
     for (auto _ : state)
         katalog.ZastosujFiltr();
     state.counters["visible"] = katalog.LiczbaObiektow(true);
-}
-
-void registerAtEverySize(const char *name, void (*body)(benchmark::State &))
-{
-    benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, body);
-    for (int books : BenchData::sizes())
-        b->Arg(books);
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 }
