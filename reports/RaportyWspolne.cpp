@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -43,6 +45,25 @@ QGroupBox *UtworzOgolne(QWidget *rodzic, LabelledEdit *&tytul, QCheckBox *&tytul
     uklad->addWidget(tytul);
     uklad->addWidget(tytulAutomatyczny);
     return grupa;
+}
+
+QHBoxLayout *UtworzPrzyciski(QWidget *rodzic, QPushButton *&drukarki, QPushButton *&generuj, QPushButton *&zamknij)
+{
+    drukarki = new QPushButton(QStringLiteral("Drukarki"), rodzic);
+    drukarki->setObjectName(QStringLiteral("BitBtn1"));
+    drukarki->setAutoDefault(false);
+    generuj = new QPushButton(QStringLiteral("Generuj raport"), rodzic);
+    generuj->setObjectName(QStringLiteral("BitBtn2"));
+    generuj->setDefault(true);
+    zamknij = new QPushButton(QStringLiteral("Zamknij"), rodzic);
+    zamknij->setObjectName(QStringLiteral("BitBtn3"));
+    zamknij->setAutoDefault(false);
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addWidget(drukarki);
+    przyciski->addStretch();
+    przyciski->addWidget(generuj);
+    przyciski->addWidget(zamknij);
+    return przyciski;
 }
 
 QPrinter &Drukarka()

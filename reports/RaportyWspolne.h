@@ -5,6 +5,8 @@
 class LabelledEdit;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
 class QPrinter;
 class QRadioButton;
 class QWidget;
@@ -16,6 +18,9 @@ QGroupBox *UtworzZakres(QWidget *rodzic, QRadioButton *&pozycjeFiltru, QRadioBut
 
 // " Ogólne " with the title edit ("Tytuł raportu", text "Nazwa raportu") and the automatic-title box (on).
 QGroupBox *UtworzOgolne(QWidget *rodzic, LabelledEdit *&tytul, QCheckBox *&tytulAutomatyczny);
+
+// The button row "Drukarki" (BitBtn1), "Generuj raport" (BitBtn2, the default button), "Zamknij" (BitBtn3).
+QHBoxLayout *UtworzPrzyciski(QWidget *rodzic, QPushButton *&drukarki, QPushButton *&generuj, QPushButton *&zamknij);
 
 // The printer the reports print on, from the first use to the end of the program.
 QPrinter &Drukarka();

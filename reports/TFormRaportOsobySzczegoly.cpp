@@ -65,20 +65,7 @@ TFormRaportOsobySzczegoly::TFormRaportOsobySzczegoly(QWidget *parent)
     ukladUstawien->addWidget(CheckBoxUwagi);
     ukladUstawien->addWidget(CheckBoxRec);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Drukarki"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("Generuj raport"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setDefault(true);
-    BitBtn3 = new QPushButton(QStringLiteral("Zamknij"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setAutoDefault(false);
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addWidget(BitBtn1);
-    przyciski->addStretch();
-    przyciski->addWidget(BitBtn2);
-    przyciski->addWidget(BitBtn3);
+    QHBoxLayout *przyciski = RaportyWspolne::UtworzPrzyciski(this, BitBtn1, BitBtn2, BitBtn3);
 
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(zakres);
