@@ -1,4 +1,5 @@
-// The three reports built and laid out in pages, and the list report written as PDF and RTF. The
+// The three reports built and laid out in pages, the list report's first page shown in the preview, and
+// the list report written as PDF and RTF. The
 // reference, measured in the same run, is composing the list report's cell texts alone (the section
 // texts of the same books and columns), which every way of building the report has to do.
 //   shelvio_bench_reports [--data_dir=FOLDER] [--sizes=1000,10000,100000] [Google Benchmark flags]
@@ -7,13 +8,15 @@
 #include "core/OpisSekcji.h"
 #include "core/Zmienneglobalne.h"
 #include "reports/GrupowanieRaportu.h"
+#include "reports/TfrmPreview.h"
+#include "reports/WidokStron.h"
 #include "reports/document/PdfExport.h"
 #include "reports/document/RtfWriter.h"
 #include "reports/document/TFormCreateWydruk.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -116,6 +119,28 @@ void listReport(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
+// From the built list report to its first page painted in the preview: PokazPodglad lays it out in pages
+// and hands it over, the preview paints the pages in view.
+void listReportPreview(benchmark::State &state)
+{
+    openSize(state);
+    const RaportStatystyka p = listParameters();
+    const ListaGrup groups = oneGroup();
+    FormCreateWydruk->TworzListeObiektow(&p, &groups);
+    TfrmPreview preview;
+    preview.show();
+    QImage shown;
+    FormCreateWydruk->Podglad = [&](const RaportDoPodgladu &raport) {
+        preview.WczytajRaport(raport);
+        shown = preview.rvpp->viewport()->grab().toImage();
+    };
+    for (auto _ : state)
+        FormCreateWydruk->PokazPodglad(0);
+    FormCreateWydruk->Podglad = nullptr;
+    state.counters["pages"] = preview.rvpp->liczbaStron();
+    benchmark::DoNotOptimize(shown);
+}
+
 void detailedReport(benchmark::State &state)
 {
     openSize(state);
@@ -190,7 +215,7 @@ int main(int argc, char *argv[])
     int count = int(args.size()) - 1;
     QTemporaryDir configHome;
     BenchData::prepareSurroundings(configHome.path());
-    QGuiApplication app(count, args.data());
+    QApplication app(count, args.data());
 
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
@@ -210,6 +235,7 @@ int main(int argc, char *argv[])
 
     registerSizes("section texts 10 columns", sectionTexts);
     registerSizes("list report 10 columns", listReport);
+    registerSizes("list report first page in the preview", listReportPreview);
     registerSizes("statistics by author", statistics);
     registerSizes("detailed report with photos", detailedReport, 10000);
     registerSizes("PDF of the list report", [](benchmark::State &s) { listExport(s, true); }, 10000);
@@ -217,6 +243,8 @@ int main(int argc, char *argv[])
 
     TableReporter table;
     table.addRatio("list report over its section texts", "list report 10 columns", "section texts 10 columns");
+    table.addRatio("preview's first page over building the list report", "list report first page in the preview",
+                   "list report 10 columns");
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
 
