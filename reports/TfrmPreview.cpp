@@ -60,7 +60,8 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
     cmb->addItems({QStringLiteral("200%"), QStringLiteral("150%"), QStringLiteral("100%"), QStringLiteral("75%"),
                    QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral("10%"),
                    QStringLiteral("Szerokość strony"), QStringLiteral("Cała strona")});
-    cmb->setMinimumContentsLength(14);
+    cmb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmb->setMinimumContentsLength(9);
     cmb->setEditText(QStringLiteral("100%"));
     Button5 = new QPushButton(QStringLiteral("Drukuj"), pasek);
     Button6 = new QPushButton(QStringLiteral("Drukuj bieżącą"), pasek);
@@ -88,7 +89,7 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
     uklad->addWidget(SpeedButton1);
     uklad->addWidget(LabelKom);
     uklad->addWidget(Button7);
-    uklad->addSpacing(8);
+    uklad->addSpacing(4);
     for (QWidget *w : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
                        static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button4)})
         uklad->addWidget(w);
