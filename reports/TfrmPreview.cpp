@@ -98,6 +98,14 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
     uklad->addWidget(PostepEksportu);
 
     rvpp = new WidokStron(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button6->setObjectName(QStringLiteral("Button6"));
+    Button7->setObjectName(QStringLiteral("Button7"));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     auto *glowny = new QVBoxLayout(this);
     glowny->setContentsMargins(0, 0, 0, 0);
     glowny->setSpacing(0);

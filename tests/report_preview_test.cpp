@@ -1,3 +1,4 @@
+#include "mainwindow/Formularze.h"
 #include "reports/TfrmPreview.h"
 #include "reports/WidokStron.h"
 #include "reports/document/TFormCreateWydruk.h"
@@ -216,6 +217,32 @@ private slots:
         form.Button7->click();
         QVERIFY(shell.opened.isEmpty());
         QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // The document form's PokazPodglad ends in the preview, on the first page of the report; "Drukarka"
+    // closes it.
+    void reportEndsInPreview()
+    {
+        UtworzFormularze();
+        FormCreateWydruk->TytulRaportu = QStringLiteral("Statystyka");
+        RaportStatystyka p;
+        p.Tytul = QStringLiteral("Zestawienie");
+        ListaGrup grupy(3);
+        for (int i = 0; i < 3; ++i)
+            grupy[i].Klucz = QStringLiteral("Autor %1").arg(i);
+        FormCreateWydruk->TworzStatystyke(&p, &grupy);
+        ScriptedPrompts prompts;
+        QString label;
+        prompts.expectDialog(QStringLiteral("frmPreview"), [&](QDialog &dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Podgląd wydruku"));
+            label = frmPreview->Label1->text();
+            QCOMPARE(frmPreview->TytulRaportu, QStringLiteral("Statystyka"));
+            dialog.findChild<QAbstractButton *>(QStringLiteral("SpeedButton1"))->click();
+        });
+        QVERIFY(FormCreateWydruk->PokazPodglad(0));
+        QCOMPARE(label, QStringLiteral("1 z 1"));
+        QVERIFY(!frmPreview->isVisible());
+        ZniszczFormularze();
     }
 
     // Without a report nothing is asked.
