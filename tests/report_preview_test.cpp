@@ -95,12 +95,17 @@ private slots:
         }
     }
 
-    void zoomToFit()
+    // A choice from the list applies at once; the two fitting choices fit the page into the view.
+    void zoomChosen()
     {
         TfrmPreview form;
         form.resize(785, 608);
         form.WczytajRaport(report(200));
         ScriptedPrompts prompts;
+        const int half = form.cmb->findText(QStringLiteral("50%"));
+        form.cmb->setCurrentIndex(half);
+        emit form.cmb->activated(half);
+        QCOMPARE(form.rvpp->skala(), 50);
         form.cmb->setCurrentText(QStringLiteral("Cała strona"));
         form.UstawSkale();
         const int whole = form.rvpp->skala();
