@@ -163,17 +163,21 @@ bool IniFile::writeInteger(const QString &section, const QString &key, int value
     return writeString(section, key, QString::number(value));
 }
 
-bool IniFile::sectionHasKeys(const QString &section) const
+int IniFile::keyCount(const QString &section) const
 {
     const Lines lines = readLines(m_path);
     const SectionSpan span = findSection(lines, section);
-    if (span.header < 0)
-        return false;
-    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+    int count = 0;
+    for (qsizetype i = span.header + 1; span.header >= 0 && i < span.end; ++i) {
         if (lines[i].contains('=') && !lines[i].trimmed().startsWith(';'))
-            return true;
+            ++count;
     }
-    return false;
+    return count;
+}
+
+bool IniFile::sectionHasKeys(const QString &section) const
+{
+    return keyCount(section) > 0;
 }
 
 bool IniFile::eraseSection(const QString &section)

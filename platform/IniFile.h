@@ -23,6 +23,8 @@ public:
 
     // True when the section is there with at least one key in it.
     bool sectionHasKeys(const QString &section) const;
+    // How many keys the section holds (0 when it is missing).
+    int keyCount(const QString &section) const;
     // Removes the section with its keys; false when the file could not be written.
     bool eraseSection(const QString &section);
 

@@ -2,6 +2,8 @@
 
 #include "core/Zmienneglobalne.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Schematy = QStringLiteral("Schematy");
@@ -10,6 +12,13 @@ const QString Liczba = QStringLiteral("Liczba");
 QString klucz(const char *przedrostek, int i)
 {
     return QLatin1String(przedrostek) + QString::number(i);
+}
+
+// A stored count never reaches beyond the keys the section holds: a damaged or hostile "Liczba" would
+// otherwise make billions of entries.
+int liczbaWpisow(const IniFile &ini, const QString &sekcja)
+{
+    return std::min(ini.readInteger(sekcja, Liczba, 0), ini.keyCount(sekcja));
 }
 
 int liczbaLubDomyslna(const QString &tekst, int domyslna)
@@ -34,7 +43,7 @@ QString PlikSchematow::SciezkaDlaKatalogu(const TObiektyQZ &katalog)
 PlikSchematow::ListaZestawow PlikSchematow::WczytajListe() const
 {
     ListaZestawow lista;
-    const int liczba = m_ini.readInteger(Schematy, Liczba, 0);
+    const int liczba = liczbaWpisow(m_ini, Schematy);
     for (int i = 1; i <= liczba; ++i) {
         const QString nazwa = m_ini.readString(Schematy, klucz("Sch_", i));
         if (!nazwa.isEmpty())
@@ -59,7 +68,7 @@ bool PlikSchematow::WczytajKolumny(const QString &nazwa, ListaKolumn &kolumny) c
     kolumny.clear();
     if (!m_ini.sectionHasKeys(nazwa))
         return false;
-    const int liczba = m_ini.readInteger(nazwa, Liczba, 0);
+    const int liczba = liczbaWpisow(m_ini, nazwa);
     for (int i = 1; i <= liczba; ++i) {
         WierszKolumny w;
         w.Naglowek = m_ini.readString(nazwa, klucz("Nazwa_", i), QStringLiteral("Brak nazwy"));

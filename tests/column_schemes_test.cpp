@@ -128,6 +128,9 @@ private slots:
             << QString("[Schematy]\nLiczba=2\nSch_1=K\nSch_2=Z\n[K]\nLiczba=2\nKod_1=9\nNazwa_2=X\n"
                           "Szerokosc_2=abc\nNazwa_3=ignored\n[Z]\nLiczba=0\n")
             << "K" << QStringList{"K", "Z"} << 0 << QStringList{"Brak nazwy", "X"};
+        QTest::newRow("a count far above the keys it has")
+            << QString("[Schematy]\nLiczba=2147483647\nSch_1=K\n[K]\nLiczba=2147483647\nNazwa_1=Tytuł\n")
+            << "K" << QStringList{"K"} << 0 << QStringList{QStringLiteral("Tytuł"), "Brak nazwy"};
     }
 
     void readingTheFile()
