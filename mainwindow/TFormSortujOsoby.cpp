@@ -2,6 +2,7 @@
 
 #include "core/UstawieniaSortowania.h"
 #include "core/Zmienneglobalne.h"
+#include "mainwindow/ApplyCloseResetRow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -65,25 +66,14 @@ TFormSortujOsoby::TFormSortujOsoby(QWidget *parent)
     ComboBoxS3T = m_kierunki[2];
     wypelnijKlucze();
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Zastosuj"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
-    BitBtn3 = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton), QStringLiteral("Resetuj"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setAutoDefault(false);
-
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addWidget(BitBtn3);
-    przyciski->addStretch();
-    przyciski->addWidget(BitBtn1);
-    przyciski->addWidget(BitBtn2);
+    const ApplyCloseResetRow przyciski = makeApplyCloseResetRow(this);
+    BitBtn1 = przyciski.apply;
+    BitBtn2 = przyciski.close;
+    BitBtn3 = przyciski.reset;
 
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(kryteria);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski.layout);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSortujOsoby::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
