@@ -144,3 +144,12 @@ void prepareSurroundings(const QString &configHome)
 }
 
 }
+
+bool BenchData::writeMissingFilesOrSay()
+{
+    QString error;
+    if (writeMissingFiles(&error))
+        return true;
+    std::fprintf(stderr, "cannot write the data files: %s\n", qPrintable(error));
+    return false;
+}

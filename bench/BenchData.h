@@ -42,4 +42,7 @@ std::vector<char *> takeOwnArguments(int argc, char *argv[], bool *ok);
 // (kept by the caller), the offscreen platform unless another is chosen, the Polish locale.
 void prepareSurroundings(const QString &configHome);
 
+// writeMissingFiles, saying why on the standard error when it fails.
+bool writeMissingFilesOrSay();
+
 }

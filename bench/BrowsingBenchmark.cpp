@@ -3,6 +3,7 @@
 // written and shown. Each has a reference from the core measured in the same run.
 //   shelvio_bench_browsing [--data_dir=FOLDER] [Google Benchmark flags]
 #include "bench/BenchData.h"
+#include "bench/BenchProgram.h"
 #include "bench/Benchmarks.h"
 #include "bench/TableReporter.h"
 #include "core/OpisHTML.h"
@@ -152,45 +153,30 @@ void pageComposedAndWritten(benchmark::State &state)
 
 int main(int argc, char *argv[])
 {
-    bool ok = false;
-    std::vector<char *> args = BenchData::takeOwnArguments(argc, argv, &ok);
-    if (!ok) {
-        std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
-        return 1;
-    }
-    int count = int(args.size()) - 1;
-    QTemporaryDir configHome;
-    BenchData::prepareSurroundings(configHome.path());
-    QApplication app(count, args.data());
+    return BenchData::runProgram<QApplication>(argc, argv, [&] {
+        UtworzFormularze();
+        FormSlownikDrzew->PierwszaAktywacja = false;
+        if (!BenchData::writeMissingFilesOrSay())
+            return 1;
 
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
+        registerAtEverySize("tree of authors", treeOfAuthors);
+        registerAtEverySize("core: distinct authors", distinctAuthors);
+        registerAtEverySize("keystroke to list refilled", keystroke);
+        registerAtEverySize("five keys in a burst", burstOfKeys);
+        registerAtEverySize("core: mask search on author", coreMaskSearch);
+        registerAtEverySize("selection to page shown", selection);
+        registerAtEverySize("core: page composed", pageInMemory);
+        registerAtEverySize("core: page composed and written", pageComposedAndWritten);
 
-    UtworzFormularze();
-    FormSlownikDrzew->PierwszaAktywacja = false;
-    QString error;
-    if (!BenchData::writeMissingFiles(&error)) {
-        std::fprintf(stderr, "cannot write the data files: %s\n", qPrintable(error));
-        return 1;
-    }
-
-    registerAtEverySize("tree of authors", treeOfAuthors);
-    registerAtEverySize("core: distinct authors", distinctAuthors);
-    registerAtEverySize("keystroke to list refilled", keystroke);
-    registerAtEverySize("five keys in a burst", burstOfKeys);
-    registerAtEverySize("core: mask search on author", coreMaskSearch);
-    registerAtEverySize("selection to page shown", selection);
-    registerAtEverySize("core: page composed", pageInMemory);
-    registerAtEverySize("core: page composed and written", pageComposedAndWritten);
-
-    TableReporter table;
-    table.addRatio("tree over the distinct values", "tree of authors", "core: distinct authors");
-    table.addRatio("keystroke over the core mask search", "keystroke to list refilled", "core: mask search on author");
-    table.addRatio("five keys in a burst over one keystroke", "five keys in a burst", "keystroke to list refilled");
-    table.addRatio("selection over composing the page", "selection to page shown", "core: page composed");
-    benchmark::RunSpecifiedBenchmarks(&table);
-    benchmark::Shutdown();
-    ZniszczFormularze();
-    return 0;
+        TableReporter table;
+        table.addRatio("tree over the distinct values", "tree of authors", "core: distinct authors");
+        table.addRatio("keystroke over the core mask search", "keystroke to list refilled",
+                       "core: mask search on author");
+        table.addRatio("five keys in a burst over one keystroke", "five keys in a burst", "keystroke to list refilled");
+        table.addRatio("selection over composing the page", "selection to page shown", "core: page composed");
+        benchmark::RunSpecifiedBenchmarks(&table);
+        benchmark::Shutdown();
+        ZniszczFormularze();
+        return 0;
+    });
 }

@@ -3,6 +3,7 @@
 // its first page. The reference, measured in the same run, is the core's ZastosujFiltr with the same rows.
 //   shelvio_bench_dialogs [--data_dir=FOLDER] [--sizes=1000,10000,100000] [Google Benchmark flags]
 #include "bench/BenchData.h"
+#include "bench/BenchProgram.h"
 #include "bench/Benchmarks.h"
 #include "bench/TableReporter.h"
 #include "core/Zmienneglobalne.h"
@@ -85,35 +86,19 @@ void coreFilter(benchmark::State &state)
 
 int main(int argc, char *argv[])
 {
-    bool ok = false;
-    std::vector<char *> args = BenchData::takeOwnArguments(argc, argv, &ok);
-    if (!ok) {
-        std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
-        return 1;
-    }
-    int count = int(args.size()) - 1;
-    QTemporaryDir configHome;
-    BenchData::prepareSurroundings(configHome.path());
-    QApplication app(count, args.data());
+    return BenchData::runProgram<QApplication>(argc, argv, [&] {
+        UtworzFormularze();
+        if (!BenchData::writeMissingFilesOrSay())
+            return 1;
 
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
+        registerAtEverySize("filter dialog Zastosuj", applyInDialog);
+        registerAtEverySize("core filter, same rows", coreFilter);
 
-    UtworzFormularze();
-    QString error;
-    if (!BenchData::writeMissingFiles(&error)) {
-        std::fprintf(stderr, "cannot write the data files: %s\n", qPrintable(error));
-        return 1;
-    }
-
-    registerAtEverySize("filter dialog Zastosuj", applyInDialog);
-    registerAtEverySize("core filter, same rows", coreFilter);
-
-    TableReporter table;
-    table.addRatio("Zastosuj over the core filter", "filter dialog Zastosuj", "core filter, same rows");
-    benchmark::RunSpecifiedBenchmarks(&table);
-    benchmark::Shutdown();
-    ZniszczFormularze();
-    return 0;
+        TableReporter table;
+        table.addRatio("Zastosuj over the core filter", "filter dialog Zastosuj", "core filter, same rows");
+        benchmark::RunSpecifiedBenchmarks(&table);
+        benchmark::Shutdown();
+        ZniszczFormularze();
+        return 0;
+    });
 }

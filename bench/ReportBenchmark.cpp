@@ -4,6 +4,7 @@
 // texts of the same books and columns), which every way of building the report has to do.
 //   shelvio_bench_reports [--data_dir=FOLDER] [--sizes=1000,10000,100000] [Google Benchmark flags]
 #include "bench/BenchData.h"
+#include "bench/BenchProgram.h"
 #include "bench/TableReporter.h"
 #include "core/OpisSekcji.h"
 #include "core/Zmienneglobalne.h"
@@ -206,51 +207,35 @@ void registerSizes(const char *name, void (*body)(benchmark::State &), int large
 
 int main(int argc, char *argv[])
 {
-    bool ok = false;
-    std::vector<char *> args = BenchData::takeOwnArguments(argc, argv, &ok);
-    if (!ok) {
-        std::fprintf(stderr, "--sizes takes book counts separated by commas\n");
-        return 1;
-    }
-    int count = int(args.size()) - 1;
-    QTemporaryDir configHome;
-    BenchData::prepareSurroundings(configHome.path());
-    QApplication app(count, args.data());
+    return BenchData::runProgram<QApplication>(argc, argv, [&] {
+        QTemporaryDir work;
+        workFolder = &work;
+        FolderRaportow = work.filePath(QStringLiteral("raporty/"));
+        BenchData::installDataModule();
+        if (!BenchData::writeMissingFilesOrSay())
+            return 1;
+        TFormCreateWydruk form;
+        FormCreateWydruk = &form;
 
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
+        registerSizes("section texts 10 columns", sectionTexts);
+        registerSizes("list report 10 columns", listReport);
+        registerSizes("list report first page in the preview", listReportPreview);
+        registerSizes("statistics by author", statistics);
+        registerSizes("detailed report with photos", detailedReport, 10000);
+        registerSizes("PDF of the list report", [](benchmark::State &s) { listExport(s, true); }, 10000);
+        registerSizes("RTF of the list report", [](benchmark::State &s) { listExport(s, false); }, 10000);
 
-    QTemporaryDir work;
-    workFolder = &work;
-    FolderRaportow = work.filePath(QStringLiteral("raporty/"));
-    BenchData::installDataModule();
-    QString error;
-    if (!BenchData::writeMissingFiles(&error)) {
-        std::fprintf(stderr, "cannot write the data files: %s\n", qPrintable(error));
-        return 1;
-    }
-    TFormCreateWydruk form;
-    FormCreateWydruk = &form;
+        TableReporter table;
+        table.addRatio("list report over its section texts", "list report 10 columns", "section texts 10 columns");
+        table.addRatio("preview's first page over building the list report", "list report first page in the preview",
+                       "list report 10 columns");
+        benchmark::RunSpecifiedBenchmarks(&table);
+        benchmark::Shutdown();
 
-    registerSizes("section texts 10 columns", sectionTexts);
-    registerSizes("list report 10 columns", listReport);
-    registerSizes("list report first page in the preview", listReportPreview);
-    registerSizes("statistics by author", statistics);
-    registerSizes("detailed report with photos", detailedReport, 10000);
-    registerSizes("PDF of the list report", [](benchmark::State &s) { listExport(s, true); }, 10000);
-    registerSizes("RTF of the list report", [](benchmark::State &s) { listExport(s, false); }, 10000);
-
-    TableReporter table;
-    table.addRatio("list report over its section texts", "list report 10 columns", "section texts 10 columns");
-    table.addRatio("preview's first page over building the list report", "list report first page in the preview",
-                   "list report 10 columns");
-    benchmark::RunSpecifiedBenchmarks(&table);
-    benchmark::Shutdown();
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory of the process: %.0f MB\n", usage.ru_maxrss / 1024.0);
-    FormCreateWydruk = nullptr;
-    return 0;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak memory of the process: %.0f MB\n", usage.ru_maxrss / 1024.0);
+        FormCreateWydruk = nullptr;
+        return 0;
+    });
 }
