@@ -150,40 +150,61 @@ bool SpelniaFiltr(const TObiektQZ &obiekt, const DGFiltr &filtr)
 
 void TObiektyQZ::ZastosujFiltr()
 {
-    const PrzygotowanyFiltr filtr(*this, Filtr);
+    // One prepared filter per thread: it keeps buffers and collators of its own.
+    const int czesci = przygotujCzesci();
+    std::vector<PrzygotowanyFiltr> filtry;
+    filtry.reserve(static_cast<size_t>(czesci));
+    for (int k = 0; k < czesci; ++k)
+        filtry.emplace_back(*this, Filtr);
+    bool zmiana = false;
     wykonajPrzebieg([&] {
-        dlaKazdegoObiektu([&filtr](TObiektQZ *o) { o->UstawWidocznosc(filtr.Spelnia(*o) ? 1 : 0); });
+        zmiana = ustawWidocznoscWszystkich(
+            czesci, [&filtry](int k, const TObiektQZ &o) { return filtry[size_t(k)].Spelnia(o) ? 1 : 0; });
     });
+    if (zmiana)
+        UniewaznijWidoczne();
 }
 
 void TObiektyQZ::ZastosujSzybkiFiltr(int kod)
 {
+    const int czesci = przygotujCzesci();
+    bool zmiana = false;
     wykonajPrzebieg([&] {
-        dlaKazdegoObiektu([kod](TObiektQZ *o) { o->UstawWidocznosc(spelniaSzybkiFiltr(*o, kod) ? 1 : 0); });
+        zmiana = ustawWidocznoscWszystkich(
+            czesci, [kod](int, const TObiektQZ &o) { return spelniaSzybkiFiltr(o, kod) ? 1 : 0; });
     });
+    if (zmiana)
+        UniewaznijWidoczne();
 }
 
 void TObiektyQZ::SzukajWedlugMaski(int id, const QString &maska, bool reset, bool wieleWartosci)
 {
     QString m;
     MaleLitery(maska, m);
+    // The masks only read; the buffers are per thread.
     const Maska calosc(m);
     const Maska poSrednikuISpacji(QString(QStringLiteral("*; ") + m));
     const Maska poSredniku(QString(QStringLiteral("*;") + m));
     const int pozycja = PozycjaAtrybutu(id);
 
-    QString bufor;
-    QString wartosc;
-    const auto sprawdz = [&](TObiektQZ *o) {
-        if (reset)
-            o->UstawWidocznosc(1);
-        if (o->Widoczny() == 0)
-            return;
-        MaleLitery(WartoscWyswietlana(*o, pozycja, bufor), wartosc);
-        bool pasuje = calosc.Pasuje(wartosc);
-        if (!pasuje && wieleWartosci)
-            pasuje = poSrednikuISpacji.Pasuje(wartosc) || poSredniku.Pasuje(wartosc);
-        o->UstawWidocznosc(pasuje ? 1 : 0);
+    struct Bufory {
+        QString wyswietlana;
+        QString maleLitery;
     };
-    wykonajPrzebieg([&] { dlaKazdegoObiektu(sprawdz); });
+    const int czesci = przygotujCzesci();
+    std::vector<Bufory> bufory(static_cast<size_t>(czesci));
+    const auto sprawdz = [&](int k, const TObiektQZ &o) {
+        if (!reset && o.Widoczny() == 0)
+            return 0;
+        Bufory &b = bufory[size_t(k)];
+        MaleLitery(WartoscWyswietlana(o, pozycja, b.wyswietlana), b.maleLitery);
+        bool pasuje = calosc.Pasuje(b.maleLitery);
+        if (!pasuje && wieleWartosci)
+            pasuje = poSrednikuISpacji.Pasuje(b.maleLitery) || poSredniku.Pasuje(b.maleLitery);
+        return pasuje ? 1 : 0;
+    };
+    bool zmiana = false;
+    wykonajPrzebieg([&] { zmiana = ustawWidocznoscWszystkich(czesci, sprawdz); });
+    if (zmiana)
+        UniewaznijWidoczne();
 }

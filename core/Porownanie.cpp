@@ -24,6 +24,15 @@ const QCollator &KolatorUzytkownika()
     return kolator;
 }
 
+QCollator KopiaKolatora(const QCollator &wzor)
+{
+    QCollator kopia(wzor.locale());
+    kopia.setCaseSensitivity(wzor.caseSensitivity());
+    kopia.setNumericMode(wzor.numericMode());
+    kopia.setIgnorePunctuation(wzor.ignorePunctuation());
+    return kopia;
+}
+
 namespace {
 
 // Lower case of the Latin letters (Polish ones included), looked up instead of asked for.
@@ -158,7 +167,7 @@ WarunekTekstowy::WarunekTekstowy(const TObiektyQZ &katalog, int id, QStringView 
         break;
     default:
         MaleLitery(tekst, m_tekst);
-        m_kolator = KolatorUzytkownika();
+        m_kolator = KopiaKolatora(KolatorUzytkownika());
         break;
     }
 }

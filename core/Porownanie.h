@@ -13,6 +13,8 @@ namespace Porownanie {
 
 // The collator of the user's locale, case-sensitive; made again when the default locale changes.
 const QCollator &KolatorUzytkownika();
+// A collator set up as that one, with data of its own: one thread may use it while another uses the first.
+QCollator KopiaKolatora(const QCollator &wzor);
 
 // Lower-cases with the Unicode rules (Polish letters included) into a buffer that keeps its capacity.
 void MaleLitery(QStringView tekst, QString &cel);
@@ -36,7 +38,8 @@ int Znak(T a, T b)
 // buffer, the other kinds are the stored text itself.
 QStringView WartoscWyswietlana(const TObiektQZ &obiekt, int pozycja, QString &bufor);
 
-// A condition text made ready for comparing many records with it, by the attribute's kind.
+// A condition text made ready for comparing many records with it, by the attribute's kind. Each has a
+// collator and buffers of its own: one per thread.
 class WarunekTekstowy
 {
 public:

@@ -201,9 +201,7 @@ int TObiektyQZ::NumerujPowtorzone()
 
 void TObiektyQZ::wykonajPrzebieg(const std::function<void()> &przebieg)
 {
-    // Below this a pass takes a few milliseconds: not worth a thread.
-    constexpr qsizetype duzyKatalog = 20000;
-    if (!Czekanie || m_obiekty.size() < duzyKatalog) {
+    if (!Czekanie || !CzyDuzy()) {
         przebieg();
         return;
     }
@@ -214,6 +212,18 @@ void TObiektyQZ::wykonajPrzebieg(const std::function<void()> &przebieg)
             return true;
         },
         [](size_t, bool &) { return true; }, Czekanie);
+}
+
+int TObiektyQZ::przygotujCzesci() const
+{
+    // Below this a pass takes a few milliseconds: not worth the threads.
+    if (!CzyDuzy())
+        return 1;
+    const int watki = Watki > 0 ? Watki : threadsForAllCores();
+    // The money pattern is made on first use and only read after that.
+    if (watki > 1)
+        FormatujKwote(0);
+    return watki;
 }
 
 TObiektQZ *TObiektyQZ::DodajObiekt(std::unique_ptr<TObiektQZ> obiekt)
@@ -263,58 +273,92 @@ bool TObiektyQZ::SprawdzDuplikat(int numer, const QString &uid, const QString &t
         return !a || (a->Rodzaj != RodzajAtrybutu::Kwota && a->Rodzaj != RodzajAtrybutu::Logiczny);
     };
     const bool wprost = pokazywanaJakZapisana(1) && pokazywanaJakZapisana(2) && pokazywanaJakZapisana(4);
-    const auto wartosc = [wprost](const TObiektQZ *o, int id, QString &bufor) -> QStringView {
+    struct Bufory {
+        QString id, autor, tytul;
+    };
+    const auto wartosc = [wprost](const TObiektQZ &o, int id, QString &bufor) -> QStringView {
         if (wprost)
-            return o->Wartosc(id);
-        bufor = o->FormatujWartosc(id);
+            return o.Wartosc(id);
+        bufor = o.FormatujWartosc(id);
         return bufor;
     };
-    QString buforId, buforAutora, buforTytulu;
-    dlaKazdegoObiektu([&](const TObiektQZ *o) {
-        if (o->Numer == numer)
-            return true;
-        if (!uid.isEmpty() && wartosc(o, 1, buforId) == uid) {
-            duplikatId = true;
-            return false;
-        }
-        const QStringView jegoAutor = wartosc(o, 4, buforAutora);
-        const QStringView jegoTytul = wartosc(o, 2, buforTytulu);
-        if (!jegoAutor.isEmpty() && !jegoTytul.isEmpty() && jegoAutor == autor && jegoTytul == tytul) {
-            duplikatAutorTytul = true;
-            return false;
-        }
-        return true;
+    const auto maToSamoId = [&](const TObiektQZ &o, Bufory &b) {
+        return !uid.isEmpty() && wartosc(o, 1, b.id) == uid;
+    };
+    const auto maTegoAutoraITytul = [&](const TObiektQZ &o, Bufory &b) {
+        const QStringView jegoAutor = wartosc(o, 4, b.autor);
+        const QStringView jegoTytul = wartosc(o, 2, b.tytul);
+        return !jegoAutor.isEmpty() && !jegoTytul.isEmpty() && jegoAutor == autor && jegoTytul == tytul;
+    };
+
+    const int czesci = przygotujCzesci();
+    std::vector<Bufory> bufory(static_cast<size_t>(czesci));
+    const qsizetype pierwszy = znajdzPierwszy(czesci, [&](int k, const TObiektQZ &o) {
+        Bufory &b = bufory[size_t(k)];
+        return o.Numer != numer && (maToSamoId(o, b) || maTegoAutoraITytul(o, b));
     });
-    return duplikatId || duplikatAutorTytul;
+    if (pierwszy < 0)
+        return false;
+    // The first such record decides, its own ID first, as one walk in list order would.
+    if (maToSamoId(*m_obiekty[pierwszy], bufory.front()))
+        duplikatId = true;
+    else
+        duplikatAutorTytul = true;
+    return true;
+}
+
+namespace {
+
+// The distinct texts of one part of a catalogue's values, in the order first met.
+struct RozneTeksty {
+    QStringList teksty;
+    QSet<QString> widziane;
+
+    void dodaj(QString tekst)
+    {
+        if (!widziane.contains(tekst)) {
+            widziane.insert(tekst);
+            teksty.append(std::move(tekst));
+        }
+    }
+};
+
 }
 
 void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
 {
-    // Distinct exact texts first, in the order met; most values repeat across a catalogue.
-    QStringList rozne;
-    QSet<QString> widziane;
-    QStringList kawalki;
-    QString poprzedniaWartosc;
-    bool pierwsza = true;
-    dlaKazdegoObiektu([&](const TObiektQZ *o) {
-        const QString wartosc = o->FormatujWartosc(id);
-        if (!pierwsza && wartosc == poprzedniaWartosc)
-            return;
-        pierwsza = false;
-        poprzedniaWartosc = wartosc;
-        RozdzielLinie(wartosc, QLatin1Char(';'), kawalki);
-        for (const QString &kawalek : std::as_const(kawalki)) {
-            QString tekst = ObetnijBiale(kawalek);
-            if (tekst.isEmpty())
-                continue;
-            if (tryb != 1)
-                tekst = tekst.left(1);
-            if (!widziane.contains(tekst)) {
-                widziane.insert(tekst);
-                rozne.append(tekst);
+    // Distinct exact texts first, in the order met; most values repeat across a catalogue. Each part
+    // collects its own, joined in part order: the first of a text stays where the whole list meets it.
+    const int czesci = przygotujCzesci();
+    std::vector<RozneTeksty> wCzesciach(static_cast<size_t>(czesci));
+    dlaKazdejCzesci(czesci, [&](int k, qsizetype od, qsizetype doPozycji) {
+        RozneTeksty &rozne = wCzesciach[size_t(k)];
+        QStringList kawalki;
+        QString poprzedniaWartosc;
+        bool pierwsza = true;
+        dlaObiektow(od, doPozycji, [&](const TObiektQZ *o) {
+            const QString wartosc = o->FormatujWartosc(id);
+            if (!pierwsza && wartosc == poprzedniaWartosc)
+                return;
+            pierwsza = false;
+            poprzedniaWartosc = wartosc;
+            RozdzielLinie(wartosc, QLatin1Char(';'), kawalki);
+            for (const QString &kawalek : std::as_const(kawalki)) {
+                QString tekst = ObetnijBiale(kawalek);
+                if (tekst.isEmpty())
+                    continue;
+                if (tryb != 1)
+                    tekst = tekst.left(1);
+                rozne.dodaj(std::move(tekst));
             }
-        }
+        });
     });
+    RozneTeksty wszystkie = std::move(wCzesciach.front());
+    for (size_t k = 1; k < wCzesciach.size(); ++k) {
+        for (QString &tekst : wCzesciach[k].teksty)
+            wszystkie.dodaj(std::move(tekst));
+    }
+    const QStringList &rozne = wszystkie.teksty;
 
     // Then sort by the locale's case-insensitive order; of texts equal in that order the first met stays.
     QCollator collator;

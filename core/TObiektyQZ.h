@@ -4,6 +4,7 @@
 #include "core/TObiektQZ.h"
 #include "core/TOpisAtr.h"
 #include "core/UstawieniaSortowania.h"
+#include "platform/OrderedParallel.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -58,6 +61,12 @@ public:
     // filter, search) runs on another thread: the program keeps its windows painted there, without handing
     // them the user's input. Unset, every pass runs on the calling thread.
     std::function<void()> Czekanie;
+    // Threads of a pass over all records of a large catalogue; 0: one per core.
+    int Watki = 0;
+    // From this many records on, a pass over all of them is split across the threads (and, with Czekanie
+    // set, runs off the calling thread).
+    static constexpr qsizetype DuzyKatalog = 20000;
+    bool CzyDuzy() const { return m_obiekty.size() >= DuzyKatalog; }
 
     // Records, in list order.
     const QList<TObiektQZ *> &Obiekty() const { return m_obiekty; }
@@ -133,22 +142,21 @@ public:
     void WypelnijKolumnyDomyslne(ListaKolumn &cel, bool wyczysc) const;
 
 private:
-    // Calls f for every record in list order, loading the records some places ahead into the cache
-    // meanwhile: otherwise a pass over a large catalogue spends most of its time waiting for memory.
-    // When f returns bool, false ends the pass.
+    // Calls f for the records at positions od .. doPozycji-1 in list order, loading the records some places
+    // ahead into the cache meanwhile: otherwise a pass over a large catalogue spends most of its time
+    // waiting for memory. When f returns bool, false ends the walk.
     template <typename F>
-    void dlaKazdegoObiektu(F f) const
+    void dlaObiektow(qsizetype od, qsizetype doPozycji, F f) const
     {
         constexpr qsizetype krok = 8;
-        const qsizetype n = m_obiekty.size();
         TObiektQZ *const *obiekty = m_obiekty.constData();
-        for (qsizetype i = 0; i < n; ++i) {
-            if (i + 2 * krok < n) {
+        for (qsizetype i = od; i < doPozycji; ++i) {
+            if (i + 2 * krok < doPozycji) {
                 const char *obiekt = reinterpret_cast<const char *>(obiekty[i + 2 * krok]);
                 __builtin_prefetch(obiekt);
                 __builtin_prefetch(obiekt + sizeof(TObiektQZ) - 1);
             }
-            if (i + krok < n)
+            if (i + krok < doPozycji)
                 obiekty[i + krok]->PobierzZWyprzedzeniem();
             if constexpr (std::is_same_v<decltype(f(obiekty[i])), bool>) {
                 if (!f(obiekty[i]))
@@ -157,6 +165,72 @@ private:
                 f(obiekty[i]);
             }
         }
+    }
+
+    // Every record in list order (see dlaObiektow).
+    template <typename F>
+    void dlaKazdegoObiektu(F f) const
+    {
+        dlaObiektow(0, m_obiekty.size(), f);
+    }
+
+    // How many parts of consecutive records a pass over all of them is split into: one below DuzyKatalog,
+    // else one per thread. Makes the shared caches the parts read (the money pattern) on the calling thread.
+    int przygotujCzesci() const;
+
+    // Calls czesc(k, od, doPozycji) for the parts k = 0 .. czesci-1 of the records in list order, each on a
+    // thread of its own, and waits for them all. A part must not write what another part reads.
+    template <typename Czesc>
+    void dlaKazdejCzesci(int czesci, const Czesc &czesc) const
+    {
+        const qsizetype n = m_obiekty.size();
+        runParts(czesci, [&](int k) { czesc(k, n * k / czesci, n * (k + 1) / czesci); });
+    }
+
+    // Sets the flag of every record to test(k, obiekt) (k: the part, for per-thread state) on every core,
+    // without telling the owner; true when any flag changed. The caller then drops the list of visible
+    // records once, on its own thread.
+    template <typename Test>
+    bool ustawWidocznoscWszystkich(int czesci, const Test &test)
+    {
+        std::vector<unsigned char> zmiany(size_t(czesci), 0);
+        dlaKazdejCzesci(czesci, [&](int k, qsizetype od, qsizetype doPozycji) {
+            bool zmiana = false;
+            dlaObiektow(od, doPozycji, [&](TObiektQZ *o) {
+                const int widoczny = test(k, *o);
+                if (o->m_widoczny != widoczny) {
+                    o->m_widoczny = widoczny;
+                    zmiana = true;
+                }
+            });
+            zmiany[size_t(k)] = zmiana;
+        });
+        return std::find(zmiany.begin(), zmiany.end(), 1) != zmiany.end();
+    }
+
+    // The position of the first record in list order for which test(k, obiekt) holds, searched on every
+    // core; -1 when none. A part stops at its first hit, or once an earlier part has one.
+    template <typename Test>
+    qsizetype znajdzPierwszy(int czesci, const Test &test) const
+    {
+        const qsizetype n = m_obiekty.size();
+        std::atomic<qsizetype> pierwszy{n};
+        dlaKazdejCzesci(czesci, [&](int k, qsizetype od, qsizetype doPozycji) {
+            qsizetype i = od;
+            dlaObiektow(od, doPozycji, [&](const TObiektQZ *o) {
+                if ((i & 255) == 0 && pierwszy.load(std::memory_order_relaxed) < od)
+                    return false;
+                if (test(k, *o)) {
+                    qsizetype dotad = pierwszy.load();
+                    while (i < dotad && !pierwszy.compare_exchange_weak(dotad, i)) {
+                    }
+                    return false;
+                }
+                ++i;
+                return true;
+            });
+        });
+        return pierwszy.load() < n ? pierwszy.load() : -1;
     }
 
     // Runs a pass over the records; over a large catalogue, on another thread while Czekanie is called.

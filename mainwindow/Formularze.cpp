@@ -50,8 +50,11 @@ void polaczModulDanych()
         FormWczytywanieDanych->UstawPostep(pasek, wartosc, razem);
     };
     DM->Postep.Zamknij = [] { FormWczytywanieDanych->close(); };
-    // While the threads read or write a large file the windows keep painting; the user's input waits.
-    DM->Czekanie = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    // While the threads read, write, sort or filter a large catalogue the windows keep painting; the user's
+    // input waits, and so do timers (the search box's delayed search would start a pass inside the pass).
+    DM->Czekanie = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    };
     Ksiegozbior.Kolekcja->Czekanie = DM->Czekanie;
 }
 

@@ -11,6 +11,7 @@
 #include "mainwindow/TFormSortujOsoby.h"
 #include "platform/LabelledCombo.h"
 #include "platform/Clock.h"
+#include "platform/TWaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,6 +143,7 @@ void TFormSlownikDrzew::ListViewOsobyColumnClick(int kod)
     if (kod == -1)
         return;
     const int numer = PanelListy->NumerZaznaczonego();
+    TWaitCursor kursor(katalog().CzyDuzy());
     UstawSortowaniePoKolumnie(katalog().Sortowanie, kod);
     katalog().Sortuj();
     PoczatekStrony = 0;
@@ -157,6 +159,7 @@ void TFormSlownikDrzew::PrzejmijSortowanie()
 {
     if (FormSortujOsoby)
         FormSortujOsoby->ZapiszKlucze(katalog().Sortowanie);
+    TWaitCursor kursor(katalog().CzyDuzy());
     katalog().Sortuj();
     WypelnijListeOdPoczatku(-1);
 }

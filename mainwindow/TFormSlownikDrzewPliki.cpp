@@ -52,8 +52,11 @@ bool TFormSlownikDrzew::OtworzPlik(const QString &sciezka)
     ZapamietajPlik(sciezka);
     OtwartyPlik = sciezka;
     PoczatekStrony = 0;
-    kolekcja.Sortuj();
-    WypelnijListe(-1, false);
+    {
+        TWaitCursor kursor(kolekcja.CzyDuzy());
+        kolekcja.Sortuj();
+        WypelnijListe(-1, false);
+    }
     PageControl1->show();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/GroupTree.h"
 #include "mainwindow/SearchPanel.h"
 #include "mainwindow/ShortcutFilter.h"
+#include "platform/TWaitCursor.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -100,6 +101,7 @@ void TFormSlownikDrzew::WyszukajOsoby(QObject *pole)
 {
     // A box's change starts from every book; the tree's selection applies only to a call from the tree.
     const SzukanieOsob::Grupa grupa = pole ? SzukanieOsob::Grupa{} : PanelGrupy->WybranaGrupa();
+    TWaitCursor kursor(katalog().CzyDuzy());
     SzukanieOsob::Szukaj(katalog(), grupa, PanelFiltr->Pola());
     WypelnijListeOdPoczatku(-1);
 }
@@ -113,12 +115,14 @@ void TFormSlownikDrzew::WyczyscFiltrOsob()
 {
     ComboBoxSzukajOsoba->setCurrentIndex(8);
     PanelFiltr->WyczyscPola();
+    TWaitCursor kursor(katalog().CzyDuzy());
     SzukanieOsob::PokazWszystko(katalog());
     WypelnijListeOdPoczatku(-1);
 }
 
 void TFormSlownikDrzew::WykonajSzybkiFiltr(int kod)
 {
+    TWaitCursor kursor(katalog().CzyDuzy());
     katalog().ZastosujSzybkiFiltr(kod);
     OdswiezListe();
 }
@@ -130,6 +134,7 @@ void TFormSlownikDrzew::PrzejmijFiltr(const DGFiltr &filtr)
     katalog().Filtr = filtr;
     if (!katalog().Filtr.Aktywny)
         return;
+    TWaitCursor kursor(katalog().CzyDuzy());
     katalog().ZastosujFiltr();
     WypelnijListeOdPoczatku(-1);
 }

@@ -3,12 +3,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-TWaitCursor::TWaitCursor()
+TWaitCursor::TWaitCursor(bool pokaz)
+    : m_pokazany(pokaz)
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (m_pokazany)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 TWaitCursor::~TWaitCursor()
 {
-    QGuiApplication::restoreOverrideCursor();
+    if (m_pokazany)
+        QGuiApplication::restoreOverrideCursor();
 }

@@ -5,8 +5,13 @@
 class TWaitCursor
 {
 public:
-    TWaitCursor();
+    TWaitCursor() : TWaitCursor(true) {}
+    // Shows it only when asked (an operation that is long only on a large catalogue).
+    explicit TWaitCursor(bool pokaz);
     ~TWaitCursor();
     TWaitCursor(const TWaitCursor &) = delete;
     TWaitCursor &operator=(const TWaitCursor &) = delete;
+
+private:
+    bool m_pokazany;
 };
