@@ -6,6 +6,12 @@
 
 #include <QLocale>
 
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <vector>
+
 namespace {
 
 bool czytajKwote(QStringView tekst, int &kwota)
@@ -70,11 +76,146 @@ QString FormatujKwote(qint64 setneCzesci)
     return setneCzesci < 0 ? QLatin1Char('-') + kwota : kwota;
 }
 
+// The value block of a record, in 64-bit words:
+//   word 0        capacity in bytes (low 32 bits), count of set values (bits 32-47), wide ends (bit 48);
+//   words 1..W    one bit per schema position, set when the value is not empty;
+//   then          the end of each set value in the joined text, 16-bit (32-bit when the text is longer
+//                 than 65,535 units), in position order;
+//   then          the UTF-16 text of the set values, joined in position order.
+namespace {
+
+constexpr quint64 bitSzerokich = quint64(1) << 48;
+constexpr qsizetype najwiekszaWaskaDlugosc = 0xFFFF;
+
+int policzBity(quint64 x)
+{
+#if defined(__POPCNT__)
+    return __builtin_popcountll(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return int((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
+int slowaMapy(int liczba)
+{
+    return (liczba + 63) >> 6;
+}
+
+// What word 0 and the schema's size tell about a block.
+struct UkladBloku {
+    int slowa = 0;
+    int ustawione = 0;
+    bool szerokie = false;
+    quint32 pojemnosc = 0;
+
+    UkladBloku(const quint64 *blok, int liczba)
+        : slowa(slowaMapy(liczba))
+    {
+        if (!blok)
+            return;
+        pojemnosc = quint32(blok[0]);
+        ustawione = int((blok[0] >> 32) & 0xFFFF);
+        szerokie = (blok[0] & bitSzerokich) != 0;
+    }
+    UkladBloku(int slowa_, int ustawione_, bool szerokie_)
+        : slowa(slowa_), ustawione(ustawione_), szerokie(szerokie_) {}
+
+    static qsizetype bajty(int slowa, int ustawione, bool szerokie, qsizetype dlugoscTekstu)
+    {
+        return qsizetype(sizeof(quint64)) * (1 + slowa) + qsizetype(ustawione) * (szerokie ? 4 : 2)
+               + qsizetype(sizeof(char16_t)) * dlugoscTekstu;
+    }
+};
+
+const char *konceBloku(const quint64 *blok, const UkladBloku &u)
+{
+    return reinterpret_cast<const char *>(blok + 1 + u.slowa);
+}
+
+quint32 koniec(const quint64 *blok, const UkladBloku &u, int i)
+{
+    if (i < 0)
+        return 0;
+    const char *konce = konceBloku(blok, u);
+    return u.szerokie ? reinterpret_cast<const quint32 *>(konce)[i] : reinterpret_cast<const quint16 *>(konce)[i];
+}
+
+void ustawKoniec(quint64 *blok, const UkladBloku &u, int i, quint32 wartosc)
+{
+    char *konce = const_cast<char *>(konceBloku(blok, u));
+    if (u.szerokie)
+        reinterpret_cast<quint32 *>(konce)[i] = wartosc;
+    else
+        reinterpret_cast<quint16 *>(konce)[i] = quint16(wartosc);
+}
+
+const char16_t *tekstBloku(const quint64 *blok, const UkladBloku &u)
+{
+    return reinterpret_cast<const char16_t *>(konceBloku(blok, u) + qsizetype(u.ustawione) * (u.szerokie ? 4 : 2));
+}
+
+qsizetype dlugoscTekstu(const quint64 *blok, const UkladBloku &u)
+{
+    return u.ustawione ? koniec(blok, u, u.ustawione - 1) : 0;
+}
+
+// Count of set values before a position.
+int ranga(const quint64 *blok, int pozycja)
+{
+    const quint64 *mapa = blok + 1;
+    const int slowo = pozycja >> 6;
+    int wynik = policzBity(mapa[slowo] & ((quint64(1) << (pozycja & 63)) - 1));
+    for (int i = 0; i < slowo; ++i)
+        wynik += policzBity(mapa[i]);
+    return wynik;
+}
+
+quint64 *przydzielBlok(qsizetype bajty)
+{
+    Q_ASSERT(bajty <= qsizetype(std::numeric_limits<quint32>::max()));
+    void *blok = std::malloc(size_t(bajty));
+    if (!blok)
+        throw std::bad_alloc();
+    return static_cast<quint64 *>(blok);
+}
+
+void zapiszNaglowek(quint64 *blok, quint32 pojemnosc, const UkladBloku &u)
+{
+    blok[0] = quint64(pojemnosc) | (quint64(u.ustawione) << 32) | (u.szerokie ? bitSzerokich : 0);
+}
+
+// A scratch copy of a block being rebuilt in place, one per thread.
+quint64 *kopiaRobocza(const quint64 *blok, quint32 bajty)
+{
+    thread_local std::vector<quint64> kopia;
+    kopia.resize((size_t(bajty) + sizeof(quint64) - 1) / sizeof(quint64));
+    std::memcpy(kopia.data(), blok, bajty);
+    return kopia.data();
+}
+
+}
+
 TObiektQZ::TObiektQZ(TObiektyQZ *wlasciciel)
     : Wlasciciel(wlasciciel),
       m_liczba(wlasciciel->LiczbaAtrybutow())
 {
-    m_konce = std::make_unique<quint32[]>(size_t(m_liczba));
+    Q_ASSERT(m_liczba <= 0xFFFF);
+}
+
+TObiektQZ::~TObiektQZ()
+{
+    std::free(m_blok);
+}
+
+void TObiektQZ::zastapBlok(quint64 *blok, quint32 bajty)
+{
+    if (blok != m_blok)
+        std::free(m_blok);
+    m_blok = blok;
+    m_bajty = bajty;
 }
 
 int TObiektQZ::LiczbaWartosci() const
@@ -84,10 +225,30 @@ int TObiektQZ::LiczbaWartosci() const
 
 QStringView TObiektQZ::WartoscNaPozycji(int pozycja) const
 {
-    if (pozycja < 0 || pozycja >= m_liczba)
+    if (unsigned(pozycja) >= unsigned(m_liczba) || !m_blok)
         return {};
-    const int start = poczatek(pozycja);
-    return QStringView(m_teksty).mid(start, int(m_konce[pozycja]) - start);
+    const quint64 naglowek = m_blok[0];
+    const quint64 *mapa = m_blok + 1;
+    const int slowo = pozycja >> 6;
+    const quint64 bit = quint64(1) << (pozycja & 63);
+    // An empty value: a view that is empty but not null, as one cut from the record's text.
+    if (!(mapa[slowo] & bit))
+        return QStringView(u"", 0);
+    int i = policzBity(mapa[slowo] & (bit - 1));
+    for (int w = 0; w < slowo; ++w)
+        i += policzBity(mapa[w]);
+    const int ustawione = int((naglowek >> 32) & 0xFFFF);
+    const char *konce = reinterpret_cast<const char *>(mapa + slowaMapy(m_liczba));
+    if (!(naglowek & bitSzerokich)) {
+        const quint16 *k = reinterpret_cast<const quint16 *>(konce);
+        const char16_t *tekst = reinterpret_cast<const char16_t *>(k + ustawione);
+        const quint32 poczatek = i ? k[i - 1] : 0;
+        return QStringView(tekst + poczatek, qsizetype(k[i] - poczatek));
+    }
+    const quint32 *k = reinterpret_cast<const quint32 *>(konce);
+    const char16_t *tekst = reinterpret_cast<const char16_t *>(k + ustawione);
+    const quint32 poczatek = i ? k[i - 1] : 0;
+    return QStringView(tekst + poczatek, qsizetype(k[i] - poczatek));
 }
 
 TDaneAtr TObiektQZ::PobierzDane(int pozycja) const
@@ -97,16 +258,59 @@ TDaneAtr TObiektQZ::PobierzDane(int pozycja) const
 
 void TObiektQZ::UstawWartoscNaPozycji(int pozycja, const QString &tekst)
 {
-    if (pozycja < 0 || pozycja >= m_liczba)
+    if (pozycja < 0 || pozycja >= m_liczba || WartoscNaPozycji(pozycja) == tekst)
         return;
-    const int start = poczatek(pozycja);
-    const int dlugosc = int(m_konce[pozycja]) - start;
-    if (QStringView(m_teksty).mid(start, dlugosc) == tekst)
-        return;
-    m_teksty.replace(start, dlugosc, tekst);
-    const int roznica = int(tekst.size()) - dlugosc;
-    for (int i = pozycja; i < m_liczba; ++i)
-        m_konce[i] = quint32(int(m_konce[i]) + roznica);
+    const UkladBloku stary(m_blok, m_liczba);
+    // Rebuilt in place from a scratch copy when it fits, else into a larger block with room to grow.
+    const quint64 *zrodlo = m_blok;
+    const int r = m_blok ? ranga(m_blok, pozycja) : 0;
+    const bool byla = m_blok && (m_blok[1 + (pozycja >> 6)] >> (pozycja & 63) & 1);
+    const qsizetype poczatekStarej = m_blok ? koniec(m_blok, stary, r - 1) : 0;
+    const qsizetype dlugoscStarej = byla ? koniec(m_blok, stary, r) - poczatekStarej : 0;
+    const qsizetype dlugoscStara = m_blok ? dlugoscTekstu(m_blok, stary) : 0;
+    const bool bedzie = !tekst.isEmpty();
+    const qsizetype dlugoscNowa = dlugoscStara - dlugoscStarej + tekst.size();
+    const UkladBloku nowy(stary.slowa, stary.ustawione - int(byla) + int(bedzie), dlugoscNowa > najwiekszaWaskaDlugosc);
+    const qsizetype potrzebne = UkladBloku::bajty(nowy.slowa, nowy.ustawione, nowy.szerokie, dlugoscNowa);
+    quint64 *cel;
+    quint32 pojemnosc;
+    if (m_blok && potrzebne <= qsizetype(stary.pojemnosc)) {
+        zrodlo = kopiaRobocza(m_blok, m_bajty);
+        cel = m_blok;
+        pojemnosc = stary.pojemnosc;
+    } else {
+        const qsizetype zapas = (potrzebne + potrzebne / 2 + 7) & ~qsizetype(7);
+        pojemnosc = quint32(qMin<qsizetype>(zapas, std::numeric_limits<quint32>::max()));
+        cel = przydzielBlok(pojemnosc);
+    }
+    zapiszNaglowek(cel, pojemnosc, nowy);
+    if (zrodlo)
+        std::memcpy(cel + 1, zrodlo + 1, size_t(nowy.slowa) * sizeof(quint64));
+    else
+        std::memset(cel + 1, 0, size_t(nowy.slowa) * sizeof(quint64));
+    const quint64 bit = quint64(1) << (pozycja & 63);
+    cel[1 + (pozycja >> 6)] = bedzie ? (cel[1 + (pozycja >> 6)] | bit) : (cel[1 + (pozycja >> 6)] & ~bit);
+
+    // The ends: those before the position as they were, the new value's, those after moved by the change.
+    const qsizetype zmiana = tekst.size() - dlugoscStarej;
+    int j = 0;
+    for (; j < r; ++j)
+        ustawKoniec(cel, nowy, j, koniec(zrodlo, stary, j));
+    if (bedzie)
+        ustawKoniec(cel, nowy, j++, quint32(poczatekStarej + tekst.size()));
+    for (int i = r + int(byla); i < stary.ustawione; ++i)
+        ustawKoniec(cel, nowy, j++, quint32(koniec(zrodlo, stary, i) + zmiana));
+
+    char16_t *tekstCelu = const_cast<char16_t *>(tekstBloku(cel, nowy));
+    if (zrodlo) {
+        const char16_t *tekstZrodla = tekstBloku(zrodlo, stary);
+        std::memcpy(tekstCelu, tekstZrodla, size_t(poczatekStarej) * sizeof(char16_t));
+        std::memcpy(tekstCelu + poczatekStarej + tekst.size(), tekstZrodla + poczatekStarej + dlugoscStarej,
+                    size_t(dlugoscStara - poczatekStarej - dlugoscStarej) * sizeof(char16_t));
+    }
+    if (bedzie)
+        std::memcpy(tekstCelu + poczatekStarej, tekst.utf16(), size_t(tekst.size()) * sizeof(char16_t));
+    zastapBlok(cel, quint32(potrzebne));
 }
 
 QStringView TObiektQZ::Wartosc(int id) const
@@ -127,13 +331,38 @@ void TObiektQZ::UstawWartosc(int id, const QString &tekst)
 void TObiektQZ::UstawWartosci(QString teksty, const quint32 *konce)
 {
     Q_ASSERT(m_liczba == 0 || qsizetype(konce[m_liczba - 1]) == teksty.size());
-    m_teksty = std::move(teksty);
-    std::copy(konce, konce + m_liczba, m_konce.get());
+    int ustawione = 0;
+    for (int p = 0; p < m_liczba; ++p)
+        ustawione += konce[p] > (p ? konce[p - 1] : 0) ? 1 : 0;
+    if (ustawione == 0) {
+        zastapBlok(nullptr, 0);
+        return;
+    }
+    const UkladBloku u(slowaMapy(m_liczba), ustawione, teksty.size() > najwiekszaWaskaDlugosc);
+    const qsizetype bajty = UkladBloku::bajty(u.slowa, u.ustawione, u.szerokie, teksty.size());
+    quint64 *blok = przydzielBlok(bajty);
+    zapiszNaglowek(blok, quint32(bajty), u);
+    std::memset(blok + 1, 0, size_t(u.slowa) * sizeof(quint64));
+    int j = 0;
+    for (int p = 0; p < m_liczba; ++p) {
+        if (konce[p] > (p ? konce[p - 1] : 0)) {
+            blok[1 + (p >> 6)] |= quint64(1) << (p & 63);
+            ustawKoniec(blok, u, j++, konce[p]);
+        }
+    }
+    std::memcpy(const_cast<char16_t *>(tekstBloku(blok, u)), teksty.utf16(), size_t(teksty.size()) * sizeof(char16_t));
+    zastapBlok(blok, quint32(bajty));
 }
 
 void TObiektQZ::Upakuj()
 {
-    m_teksty.squeeze();
+    if (!m_blok || quint32(m_blok[0]) == m_bajty)
+        return;
+    quint64 *blok = static_cast<quint64 *>(std::realloc(m_blok, m_bajty));
+    if (!blok)
+        return;
+    blok[0] = (blok[0] & ~quint64(0xFFFFFFFF)) | m_bajty;
+    m_blok = blok;
 }
 
 QString TObiektQZ::FormatujWartosc(int id) const
@@ -174,8 +403,13 @@ std::unique_ptr<TObiektQZ> TObiektQZ::Klonuj() const
     kopia->UstawWidocznosc(1);
     kopia->Zdjecia = Zdjecia;
     kopia->Dokumenty = Dokumenty;
-    kopia->m_teksty = m_teksty;
-    std::copy(m_konce.get(), m_konce.get() + m_liczba, kopia->m_konce.get());
+    if (m_blok) {
+        kopia->m_blok = przydzielBlok(m_bajty);
+        std::memcpy(kopia->m_blok, m_blok, m_bajty);
+        kopia->m_blok[0] = (m_blok[0] & ~quint64(0xFFFFFFFF)) | m_bajty;
+        kopia->m_bajty = m_bajty;
+    }
     kopia->UstawWartosc(33, Clock::today().toString(QStringLiteral("dd-MM-yyyy")));
+    kopia->Upakuj();
     return kopia;
 }

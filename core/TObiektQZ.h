@@ -29,12 +29,15 @@ QString FormatujKwote(qint64 setneCzesci);
 
 // One book record: one value per attribute of the owner's schema, in schema order.
 //
-// The values are kept in one text with an end offset per value, which keeps a large catalogue small in
-// memory; the value of an attribute is found through the owner's fixed ID-to-position table.
+// The values are kept in one block of memory: a bitmap of the values that are set, the end of each set value
+// in their joined text (16-bit, or 32-bit once the text outgrows them) and the text itself. A book sets fewer
+// than half of the schema's attributes, so this keeps a large catalogue small; the value of an attribute is
+// found through the owner's fixed ID-to-position table and the bitmap.
 class TObiektQZ
 {
 public:
     explicit TObiektQZ(TObiektyQZ *wlasciciel);
+    ~TObiektQZ();
     TObiektQZ(const TObiektQZ &) = delete;
     TObiektQZ &operator=(const TObiektQZ &) = delete;
 
@@ -84,32 +87,31 @@ public:
     // (LiczbaWartosci() non-decreasing offsets, the last one the text's length). The file reader's path.
     void UstawWartosci(QString teksty, const quint32 *konce);
 
-    // Drops the spare capacity left by a run of changes (the file reader calls it per record).
+    // Drops the spare capacity left by a run of changes.
     void Upakuj();
 
-    // Asks the processor to start loading the record's value ends and texts; a pass over many records
-    // calls it some records ahead (TObiektyQZ::dlaKazdegoObiektu), so that it seldom waits for memory.
+    // Asks the processor to start loading the record's values; a pass over many records calls it some
+    // records ahead (TObiektyQZ::dlaKazdegoObiektu), so that it seldom waits for memory.
     void PobierzZWyprzedzeniem() const
     {
-        constexpr qsizetype linia = 64;
-        const char *konce = reinterpret_cast<const char *>(m_konce.get());
-        for (qsizetype bajt = 0; bajt < qsizetype(m_liczba * sizeof(quint32)); bajt += linia)
-            __builtin_prefetch(konce + bajt);
+        constexpr quint32 linia = 64;
         // Long notes and reviews stand last in the text; their tail is seldom read in a pass.
-        const char *tekst = reinterpret_cast<const char *>(m_teksty.constData());
-        const qsizetype bajtyTekstu = qMin<qsizetype>(m_teksty.size() * qsizetype(sizeof(QChar)), 16 * linia);
-        for (qsizetype bajt = 0; bajt < bajtyTekstu; bajt += linia)
-            __builtin_prefetch(tekst + bajt);
+        const quint32 bajty = qMin<quint32>(m_bajty, 18 * linia);
+        const char *blok = reinterpret_cast<const char *>(m_blok);
+        for (quint32 bajt = 0; bajt < bajty; bajt += linia)
+            __builtin_prefetch(blok + bajt);
     }
 
 private:
-    int poczatek(int pozycja) const { return pozycja == 0 ? 0 : int(m_konce[pozycja - 1]); }
+    void zastapBlok(quint64 *blok, quint32 bajty);
 
     friend class TObiektyQZ;
 
-    QString m_teksty;
-    std::unique_ptr<quint32[]> m_konce;
+    // Word 0: capacity in bytes, count of set values, wide ends; then the bitmap, the ends and the text.
+    quint64 *m_blok = nullptr;
     int m_liczba = 0;
+    // Bytes of the block in use.
+    quint32 m_bajty = 0;
     int m_widoczny = 1;
     // Index among the owner's visible records, valid while the owner's list of them is.
     mutable int m_pozycjaWsrodWidocznych = -1;
