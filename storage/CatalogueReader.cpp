@@ -9,9 +9,6 @@
 
 #include <QFile>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -82,18 +79,14 @@ bool czytajPlik(const QString &sciezka, QByteArray &bufor)
     return plik.error() == QFileDevice::NoError;
 }
 
-// Pages of a large buffer that the read no longer needs go back to the system at once, so that the file's
-// text and the records built from it are not held whole side by side.
-constexpr qsizetype najmniejszyZwalniany = qsizetype(64) << 20;
-
-void oddajStrony(const char *dane, qsizetype dlugosc)
+// A plain file begins with "<Baza"; anything else is taken for a protected one.
+bool zabezpieczony(const QByteArray &poczatek)
 {
-    const auto strona = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr od = (quintptr(dane) + strona - 1) & ~(strona - 1);
-    const quintptr koniec = (quintptr(dane) + quintptr(dlugosc)) & ~(strona - 1);
-    if (koniec > od)
-        madvise(reinterpret_cast<void *>(od), koniec - od, MADV_DONTNEED);
+    return poczatek[1] != 'B' || poczatek[2] != 'a';
 }
+
+// How far the start of the file is searched for the Obiekty start tag before it is read as one document.
+constexpr qsizetype najdluzszyPoczatek = qsizetype(1) << 20;
 
 }
 
@@ -107,83 +100,125 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
 
     // Taken before the bytes are read: a change made while reading then shows at the next save.
     const StanPliku stan = stanPliku(sciezka);
+    const QByteArray nazwaKorzenia = "Baza" + kolekcja->NazwaKolekcji.toUtf8();
+    QString haslo;
+    bool zapytany = false;
+    {
+        ZrodloPliku zrodlo(sciezka);
+        if (!zrodlo.otwarte())
+            return false;
+        if (zrodlo.rozmiar() >= 2 * RozmiarPorcji) {
+            const WynikWPorcjach wynik = wczytajStrumieniem(zrodlo, nazwaKorzenia, stan, kolekcja, haslo, zapytany);
+            if (wynik != WynikWPorcjach::JakoDokument)
+                return wynik == WynikWPorcjach::Wczytany;
+        }
+    }
+
+    // As one document, from the file read again whole; a password already typed is not asked again.
     QByteArray bufor;
     if (!czytajPlik(sciezka, bufor) || bufor.size() < 11)
         return false;
-
-    // A plain file begins with "<Baza"; anything else is taken for a protected one.
-    const bool zabezpieczony = bufor[1] != 'B' || bufor[2] != 'a';
-    QString haslo;
-    if (zabezpieczony) {
-        if (!ZapytajOHaslo || !ZapytajOHaslo(haslo))
-            return false;
-        // The bytes already read are the file's: deciphered where they are, without reading the file again.
-        if (!OdszyfrujBajty(haslo, bufor))
-            return false;
-    }
-
-    const QByteArray nazwaKorzenia = "Baza" + kolekcja->NazwaKolekcji.toUtf8();
-    bool czyszczony = false;
-    if (bufor.size() >= 2 * RozmiarPorcji) {
-        const WynikWPorcjach wynik = wczytajWPorcjach(bufor, nazwaKorzenia, haslo, stan, kolekcja, czyszczony);
-        if (wynik != WynikWPorcjach::JakoDokument)
-            return wynik == WynikWPorcjach::Wczytany;
-    }
-    // Parts of the text went back to the system: the file is read again for the one-document reading.
-    if (czyszczony
-        && (!czytajPlik(sciezka, bufor) || bufor.size() < 11 || (zabezpieczony && !OdszyfrujBajty(haslo, bufor))))
+    if (!zabezpieczony(bufor))
+        haslo.clear();
+    else if ((!zapytany && (!ZapytajOHaslo || !ZapytajOHaslo(haslo))) || !OdszyfrujBajty(haslo, bufor))
         return false;
     return wczytajJakoDokument(bufor, nazwaKorzenia, haslo, stan, kolekcja);
 }
 
-TDM::WynikWPorcjach TDM::wczytajWPorcjach(const QByteArray &bufor, const QByteArray &nazwaKorzenia,
-                                          const QString &haslo, const StanPliku &stan, TObiektyQZ *kolekcja,
-                                          bool &czyszczony)
+TDM::WynikWPorcjach TDM::wczytajStrumieniem(ZrodloPliku &zrodlo, const QByteArray &nazwaKorzenia,
+                                            const StanPliku &stan, TObiektyQZ *kolekcja, QString &haslo,
+                                            bool &zapytany)
 {
-    UkladPliku uklad;
-    if (!ZnajdzUklad(bufor, nazwaKorzenia, uklad))
-        return WynikWPorcjach::JakoDokument;
-    // What fails before the records is left to the one-document reading, which fails the same way.
+    const qsizetype rozmiarPorcji = std::max<qsizetype>(RozmiarPorcji, 1);
+    // The start of the file: enough to tell a protected file, then on to the Obiekty start tag.
+    Poczatek poczatek;
+    const auto doczytaj = [&zrodlo, &poczatek, rozmiarPorcji] {
+        const qsizetype byla = poczatek.tekst.size();
+        poczatek.tekst.resize(byla + rozmiarPorcji);
+        const qint64 n = zrodlo.czytaj(poczatek.tekst.data() + byla, rozmiarPorcji);
+        poczatek.tekst.resize(byla + std::max<qint64>(n, 0));
+        return n > 0;
+    };
+    while (poczatek.tekst.size() < 11 && doczytaj()) {
+    }
+    if (poczatek.tekst.size() < 11)
+        return WynikWPorcjach::Niewczytany;
+    if (zabezpieczony(poczatek.tekst)) {
+        zapytany = true;
+        if (!ZapytajOHaslo || !ZapytajOHaslo(haslo) || haslo.isEmpty())
+            return WynikWPorcjach::Niewczytany;
+        zrodlo.ustawKlucz(KluczHasla(haslo), poczatek.tekst.data(), poczatek.tekst.size());
+    }
+    for (;;) {
+        const WynikPoczatku wynik = ZnajdzOtwarcie(poczatek);
+        if (wynik == WynikPoczatku::Znaleziony)
+            break;
+        if (wynik == WynikPoczatku::InnyUklad || poczatek.tekst.size() > najdluzszyPoczatek || !doczytaj())
+            return WynikWPorcjach::JakoDokument;
+    }
+
+    // The numbers of the start tags, for the window; the end of the file confirms them.
     int ostatni = 11000;
     int liczba = 0;
-    if ((uklad.korzen.attribute("ID") && !czytajAtrybut(uklad.korzen, "ID", ostatni))
-        || !czytajAtrybut(uklad.obiekty, "Liczba", liczba))
-        return WynikWPorcjach::JakoDokument;
+    {
+        UkladPliku wstepny;
+        if (!SprawdzUklad(poczatek, "</Obiekty></" + nazwaKorzenia + ">", nazwaKorzenia, wstepny)
+            || (wstepny.korzen.attribute("ID") && !czytajAtrybut(wstepny.korzen, "ID", ostatni))
+            || !czytajAtrybut(wstepny.obiekty, "Liczba", liczba))
+            return WynikWPorcjach::JakoDokument;
+    }
 
-    std::vector<std::unique_ptr<TObiektQZ>> dzieci;
-    // The window shows the children read while the threads read them; joining them is quick.
+    // The window shows the children read while the threads read them.
     const PokazanyPostep postep(Postep);
     postep.ustaw(0, liczba);
     UstawieniaPorcji ustawienia;
     ustawienia.watki = Watki > 0 ? Watki : threadsForAllCores();
-    ustawienia.rozmiarPorcji = RozmiarPorcji;
+    ustawienia.rozmiarPorcji = rozmiarPorcji;
     ustawienia.postep = [&postep, liczba](qsizetype przeczytane) {
         if (przeczytane > 0)
             postep.ustaw(int(std::min<qsizetype>(przeczytane, liczba)), liczba);
     };
-    if (bufor.size() >= najmniejszyZwalniany) {
-        ustawienia.zwolnij = [&czyszczony](const char *dane, qsizetype dlugosc) {
-            oddajStrony(dane, dlugosc);
-            czyszczony = true;
-        };
-    }
-    if (!CzytajPorcjami(bufor.constData(), uklad.poczatekTresci, uklad.koniecTresci, kolekcja, ustawienia, dzieci))
+
+    // An empty catalogue takes the books as they come (and is emptied again should the file be read as one
+    // document after all); one that holds books keeps them until the whole file was read.
+    const bool odRazu = kolekcja->Obiekty().isEmpty();
+    if (odRazu)
+        kolekcja->ZarezerwujObiekty(std::min<qsizetype>(liczba, zrodlo.rozmiar() / 128));
+    std::vector<std::unique_ptr<TObiektQZ>> dzieci;
+    qsizetype przyjete = 0;
+    const auto przyjmij = [&](std::unique_ptr<TObiektQZ> &dziecko) {
+        if (!odRazu)
+            dzieci.push_back(std::move(dziecko));
+        else if (przyjete < liczba && dziecko)
+            kolekcja->DodajObiekt(std::move(dziecko));
+        ++przyjete;
+    };
+    QByteArray ogon;
+    UkladPliku uklad;
+    if (!CzytajStrumieniem(zrodlo, QByteArrayView(poczatek.tekst).sliced(poczatek.koniecOtwarcia), kolekcja,
+                           ustawienia, przyjmij, ogon)
+        || !SprawdzUklad(poczatek, ogon, nazwaKorzenia, uklad)) {
+        if (odRazu)
+            kolekcja->WyczyscObiekty();
         return WynikWPorcjach::JakoDokument;
+    }
 
     // From here on as the one-document reading, with the children already read.
     CzytanyWPorcjach = true;
     Haslo = haslo;
-    kolekcja->WyczyscObiekty();
     m_znanyStan = stan;
     PorzadkowanieNumerow porzadkowanie(kolekcja);
     kolekcja->OstatniNumer = ostatni;
-    kolekcja->ZarezerwujObiekty(std::min<qsizetype>(liczba, qsizetype(dzieci.size())));
-    for (int i = 0; i < liczba; ++i) {
-        if (size_t(i) >= dzieci.size())
-            return WynikWPorcjach::Niewczytany;
-        if (dzieci[size_t(i)])
-            kolekcja->DodajObiekt(std::move(dzieci[size_t(i)]));
+    if (!odRazu) {
+        kolekcja->WyczyscObiekty();
+        kolekcja->ZarezerwujObiekty(std::min<qsizetype>(liczba, qsizetype(dzieci.size())));
+        for (qsizetype i = 0; i < std::min<qsizetype>(liczba, qsizetype(dzieci.size())); ++i) {
+            if (dzieci[size_t(i)])
+                kolekcja->DodajObiekt(std::move(dzieci[size_t(i)]));
+        }
     }
+    if (przyjete < liczba)
+        return WynikWPorcjach::Niewczytany;
     postep.ustaw(liczba, liczba);
     return WynikWPorcjach::Wczytany;
 }

@@ -1,10 +1,15 @@
 #include "storage/CzytaniePorcjami.h"
 
-#include "platform/OrderedParallel.h"
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace OdczytPliku {
 
@@ -33,70 +38,359 @@ qsizetype koniecZnacznika(const char *dane, qsizetype od, qsizetype dlugosc)
     return -1;
 }
 
+// A stretch of the file's text; the stretches go round from the reading thread to the parsing ones and
+// back, so that the text is read into memory already in use.
+class Bufor
+{
+public:
+    char *dane() { return m_dane.get(); }
+    qsizetype dlugosc = 0;
+
+    // Room for that many bytes, keeping those held.
+    void zapewnij(qsizetype pojemnosc)
+    {
+        if (pojemnosc <= m_pojemnosc)
+            return;
+        const qsizetype nowa = std::max(pojemnosc, m_pojemnosc + m_pojemnosc / 2);
+        auto nowe = std::make_unique_for_overwrite<char[]>(size_t(nowa));
+        if (dlugosc > 0)
+            std::memcpy(nowe.get(), m_dane.get(), size_t(dlugosc));
+        m_dane = std::move(nowe);
+        m_pojemnosc = nowa;
+    }
+
+private:
+    std::unique_ptr<char[]> m_dane;
+    qsizetype m_pojemnosc = 0;
+};
+
 struct Porcja {
     std::vector<std::unique_ptr<TObiektQZ>> dzieci;
     bool ucieta = false;     // ends before a book that cannot be read
     bool poprawna = false;   // parsed as a whole run of nodes
 };
 
-// Parses one piece as a run of nodes and builds the records of its books. False when the piece holds
-// what a run of nodes reads otherwise than the same bytes inside Obiekty (a declaration, a document type,
-// a NUL, which ends the text for the parser) or does not parse.
-bool czytajPorcje(const char *dane, qsizetype dlugosc, TObiektyQZ *kolekcja, CzytnikObiektu &czytnik,
-                  std::vector<std::unique_ptr<TObiektQZ>> &dzieci, bool &ucieta)
+// Parses one piece in place as a run of nodes and builds the records of its books. False when the piece
+// holds what a run of nodes reads otherwise than the same bytes inside Obiekty (a declaration, a document
+// type, a NUL, which ends the text for the parser) or does not parse.
+bool czytajPorcje(char *dane, qsizetype dlugosc, pugi::xml_document &dokument, TObiektyQZ *kolekcja,
+                  CzytnikObiektu &czytnik, Porcja &porcja)
 {
     const std::string_view tekst(dane, size_t(dlugosc));
     if (tekst.find('\0') != std::string_view::npos || tekst.find("<?") != std::string_view::npos
         || tekst.find("<!D") != std::string_view::npos)
         return false;
-    pugi::xml_document dokument;
-    if (!dokument.load_buffer(dane, size_t(dlugosc), opcjeParsowania | pugi::parse_fragment, pugi::encoding_utf8))
+    if (!dokument.load_buffer_inplace(dane, size_t(dlugosc), opcjeParsowania | pugi::parse_fragment,
+                                      pugi::encoding_utf8))
         return false;
     for (pugi::xml_node dziecko = dokument.first_child(); dziecko; dziecko = dziecko.next_sibling()) {
         if (dziecko.type() != pugi::node_element || std::strcmp(dziecko.name(), "Obiekt") != 0) {
-            dzieci.push_back(nullptr);
+            porcja.dzieci.push_back(nullptr);
             continue;
         }
         std::unique_ptr<TObiektQZ> obiekt = czytnik.czytaj(dziecko, kolekcja);
         if (!obiekt) {
-            ucieta = true;   // nothing after a book that cannot be read is ever used
+            porcja.ucieta = true;   // nothing after a book that cannot be read is ever used
             break;
         }
-        dzieci.push_back(std::move(obiekt));
+        porcja.dzieci.push_back(std::move(obiekt));
     }
     return true;
 }
 
+// One thread reads and cuts, several parse, the calling thread takes the pieces in file order.
+class Potok
+{
+public:
+    Potok(ZrodloPliku &zrodlo, TObiektyQZ *kolekcja, const UstawieniaPorcji &ustawienia)
+        : m_zrodlo(zrodlo), m_kolekcja(kolekcja), m_ustawienia(ustawienia),
+          m_rozmiar(std::max<qsizetype>(ustawienia.rozmiarPorcji, 1)),
+          // The end tag and what follows it must be among the bytes held back.
+          m_wstrzymane(std::clamp<qsizetype>(64 * m_rozmiar, 64, 4096)),
+          m_naprzod(size_t(4 * std::max(ustawienia.watki, 1) + 2))
+    {
+    }
+
+    ~Potok() { zatrzymaj(); }
+
+    Potok(const Potok &) = delete;
+    Potok &operator=(const Potok &) = delete;
+
+    bool czytaj(QByteArrayView przeczytane, const PrzyjecieDziecka &przyjmij, QByteArray &ogon)
+    {
+        m_watki.emplace_back([this, przeczytane] { czytajPlik(przeczytane); });
+        for (int i = 0; i < std::max(m_ustawienia.watki, 1); ++i)
+            m_watki.emplace_back([this] { parsuj(); });
+
+        // After a book that cannot be read the later pieces are still checked to parse, since the file
+        // as one document must.
+        bool uciete = false;
+        size_t dzieci = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            const auto gotowe = [this] {
+                return (!m_wyniki.empty() && m_wyniki.front().has_value())
+                       || (m_koniecCzytania && (m_wyniki.empty() || !m_czytanieUdane));
+            };
+            while (!m_zmiana.wait_for(lock, std::chrono::milliseconds(50), gotowe))
+                postep(lock, dzieci);
+            if ((m_koniecCzytania && !m_czytanieUdane) || m_wyniki.empty())
+                break;
+            Porcja porcja = std::move(*m_wyniki.front());
+            m_wyniki.pop_front();
+            ++m_pobrane;
+            m_zmiana.notify_all();
+            lock.unlock();
+            if (!porcja.poprawna)
+                return false;
+            if (!uciete) {
+                const size_t n = porcja.dzieci.size();
+                for (size_t i = 0; i < n; ++i) {
+                    // The records were built on other threads: their first bytes are asked for ahead.
+                    if (i + 8 < n && porcja.dzieci[i + 8]) {
+                        const char *obiekt = reinterpret_cast<const char *>(porcja.dzieci[i + 8].get());
+                        __builtin_prefetch(obiekt);
+                        __builtin_prefetch(obiekt + 63);
+                    }
+                    przyjmij(porcja.dzieci[i]);
+                }
+                dzieci += n;
+                uciete = porcja.ucieta;
+            }
+            if (m_ustawienia.postep)
+                m_ustawienia.postep(qsizetype(dzieci));
+            lock.lock();
+        }
+        const bool udane = m_czytanieUdane;
+        ogon = std::move(m_ogon);
+        lock.unlock();
+        zatrzymaj();
+        return udane;
+    }
+
+private:
+    void postep(std::unique_lock<std::mutex> &lock, size_t dzieci)
+    {
+        if (!m_ustawienia.postep)
+            return;
+        lock.unlock();
+        m_ustawienia.postep(qsizetype(dzieci));
+        lock.lock();
+    }
+
+    void zatrzymaj()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_zmiana.notify_all();
+        for (std::thread &watek : m_watki)
+            watek.join();
+        m_watki.clear();
+    }
+
+    Bufor wezBufor()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_wolne.empty())
+            return {};
+        Bufor bufor = std::move(m_wolne.back());
+        m_wolne.pop_back();
+        return bufor;
+    }
+
+    // Hands a piece to the parsing threads, waiting while enough are ahead of those taken; false once stopped.
+    bool wyslij(Bufor &&bufor)
+    {
+        std::unique_lock lock(m_mutex);
+        m_zmiana.wait(lock, [this] { return m_stop || m_wyslane - m_pobrane < m_naprzod; });
+        if (m_stop)
+            return false;
+        m_kolejka.emplace_back(m_wyslane++, std::move(bufor));
+        m_wyniki.emplace_back();
+        m_zmiana.notify_all();
+        return true;
+    }
+
+    void zakonczCzytanie(bool udane, QByteArray ogon = {})
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_koniecCzytania = true;
+            m_czytanieUdane = udane;
+            m_ogon = std::move(ogon);
+        }
+        m_zmiana.notify_all();
+    }
+
+    // The reading thread: each chunk goes onto the end of the text held; all of it before the last '<' that
+    // has the held-back bytes after it becomes a piece, and the rest starts the next one.
+    void czytajPlik(QByteArrayView przeczytane)
+    {
+        try {
+            Bufor biezacy = wezBufor();
+            biezacy.zapewnij(przeczytane.size() + m_rozmiar + m_wstrzymane);
+            std::memcpy(biezacy.dane(), przeczytane.data(), size_t(przeczytane.size()));
+            biezacy.dlugosc = przeczytane.size();
+            for (;;) {
+                biezacy.zapewnij(biezacy.dlugosc + m_rozmiar);
+                const qint64 n = m_zrodlo.czytaj(biezacy.dane() + biezacy.dlugosc, m_rozmiar);
+                if (n < 0)
+                    return zakonczCzytanie(false);
+                if (n == 0)
+                    break;
+                biezacy.dlugosc += n;
+                const qsizetype granica = biezacy.dlugosc - m_wstrzymane;
+                if (granica < 1)
+                    continue;
+                const void *znak = memrchr(biezacy.dane() + 1, '<', size_t(granica));
+                if (!znak)
+                    continue;
+                const qsizetype ciecie = static_cast<const char *>(znak) - biezacy.dane();
+                Bufor nastepny = wezBufor();
+                nastepny.zapewnij(biezacy.dlugosc - ciecie + m_rozmiar + m_wstrzymane);
+                std::memcpy(nastepny.dane(), biezacy.dane() + ciecie, size_t(biezacy.dlugosc - ciecie));
+                nastepny.dlugosc = biezacy.dlugosc - ciecie;
+                biezacy.dlugosc = ciecie;
+                if (!wyslij(std::move(biezacy)))
+                    return;
+                biezacy = std::move(nastepny);
+            }
+            // The run of children ends at the last "</Obiekty" of the file, which must lie in the bytes held.
+            const std::string_view reszta(biezacy.dane(), size_t(biezacy.dlugosc));
+            const size_t koniec = reszta.rfind("</Obiekty");
+            if (koniec == std::string_view::npos || !m_zrodlo.czytaneWcalosci())
+                return zakonczCzytanie(false);
+            QByteArray ogon(biezacy.dane() + koniec, qsizetype(reszta.size() - koniec));
+            biezacy.dlugosc = qsizetype(koniec);
+            if (biezacy.dlugosc > 0 && !wyslij(std::move(biezacy)))
+                return;
+            zakonczCzytanie(true, std::move(ogon));
+        } catch (...) {
+            zakonczCzytanie(false);
+        }
+    }
+
+    // A parsing thread: one reader of records and one document for all its pieces.
+    void parsuj()
+    {
+        std::optional<CzytnikObiektu> czytnik;
+        pugi::xml_document dokument;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_zmiana.wait(lock, [this] { return m_stop || !m_kolejka.empty() || m_koniecCzytania; });
+            if (m_stop || m_kolejka.empty())
+                return;
+            const size_t k = m_kolejka.front().first;
+            Bufor bufor = std::move(m_kolejka.front().second);
+            m_kolejka.pop_front();
+            lock.unlock();
+            Porcja porcja;
+            try {
+                if (!czytnik)
+                    czytnik.emplace(*m_kolekcja);
+                porcja.poprawna = czytajPorcje(bufor.dane(), bufor.dlugosc, dokument, m_kolekcja, *czytnik, porcja);
+            } catch (...) {
+                porcja = Porcja();   // left to the one-document reading, which fails as it fails
+            }
+            lock.lock();
+            m_wyniki[k - m_pobrane].emplace(std::move(porcja));
+            bufor.dlugosc = 0;
+            m_wolne.push_back(std::move(bufor));
+            m_zmiana.notify_all();
+        }
+    }
+
+    ZrodloPliku &m_zrodlo;
+    TObiektyQZ *const m_kolekcja;
+    const UstawieniaPorcji &m_ustawienia;
+    const qsizetype m_rozmiar;
+    const qsizetype m_wstrzymane;
+    const size_t m_naprzod;
+    std::vector<std::thread> m_watki;
+
+    std::mutex m_mutex;
+    std::condition_variable m_zmiana;
+    std::deque<std::pair<size_t, Bufor>> m_kolejka;   // pieces not yet taken by a parsing thread
+    std::deque<std::optional<Porcja>> m_wyniki;       // of the pieces sent and not yet taken, in order
+    std::vector<Bufor> m_wolne;
+    size_t m_wyslane = 0;
+    size_t m_pobrane = 0;
+    bool m_koniecCzytania = false;
+    bool m_czytanieUdane = false;
+    bool m_stop = false;
+    QByteArray m_ogon;
+};
+
 }
 
-bool ZnajdzUklad(const QByteArray &plik, const QByteArray &nazwaKorzenia, UkladPliku &uklad)
+ZrodloPliku::ZrodloPliku(const QString &sciezka) : m_plik(sciezka)
 {
-    const char *dane = plik.constData();
-    const qsizetype dlugosc = plik.size();
+    m_otwarte = m_plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (m_otwarte)
+        m_rozmiar = m_plik.size();
+}
+
+qint64 ZrodloPliku::czytaj(char *cel, qint64 dlugosc)
+{
+    const qint64 n = m_plik.read(cel, dlugosc);
+    if (n > 0) {
+        if (m_szyfr)
+            m_szyfr->apply(cel, n);
+        m_przeczytane += n;
+    }
+    return n;
+}
+
+void ZrodloPliku::ustawKlucz(const QByteArray &klucz, char *dane, qsizetype dlugosc)
+{
+    m_szyfr.emplace(klucz);
+    m_szyfr->apply(dane, dlugosc);
+}
+
+bool ZrodloPliku::czytaneWcalosci() const
+{
+    struct stat opis {};
+    return m_przeczytane == m_rozmiar && fstat(m_plik.handle(), &opis) == 0 && opis.st_size == m_rozmiar;
+}
+
+WynikPoczatku ZnajdzOtwarcie(Poczatek &poczatek)
+{
+    const char *dane = poczatek.tekst.constData();
+    const qsizetype dlugosc = poczatek.tekst.size();
+    if (dlugosc < 2)
+        return WynikPoczatku::BrakDanych;
     // The root first, with no declaration before it: the text is UTF-8 for the parser either way.
-    if (dlugosc < 2 || dane[0] != '<' || dane[1] != 'B')
-        return false;
+    if (dane[0] != '<' || dane[1] != 'B')
+        return WynikPoczatku::InnyUklad;
     static const QByteArray otwarcie = "<Obiekty";
-    qsizetype poczatek = 0;
+    qsizetype od = 0;
     for (;;) {
-        poczatek = plik.indexOf(otwarcie, poczatek);
-        if (poczatek < 0 || poczatek + otwarcie.size() >= dlugosc)
-            return false;
-        const char po = dane[poczatek + otwarcie.size()];
+        od = poczatek.tekst.indexOf(otwarcie, od);
+        if (od < 0 || od + otwarcie.size() >= dlugosc)
+            return WynikPoczatku::BrakDanych;
+        const char po = dane[od + otwarcie.size()];
         if (bialy(po) || po == '>')
             break;
-        poczatek += otwarcie.size();
+        od += otwarcie.size();
     }
-    const qsizetype koniecOtwarcia = koniecZnacznika(dane, poczatek + otwarcie.size(), dlugosc);
-    if (koniecOtwarcia < 0 || dane[koniecOtwarcia - 1] == '/')
-        return false;
-    const qsizetype koniec = plik.lastIndexOf("</Obiekty");
-    if (koniec <= koniecOtwarcia)
-        return false;
+    const qsizetype koniec = koniecZnacznika(dane, od + otwarcie.size(), dlugosc);
+    if (koniec < 0)
+        return WynikPoczatku::BrakDanych;
+    if (dane[koniec - 1] == '/')
+        return WynikPoczatku::InnyUklad;
+    poczatek.otwarcie = od;
+    poczatek.koniecOtwarcia = koniec + 1;
+    return WynikPoczatku::Znaleziony;
+}
 
+bool SprawdzUklad(const Poczatek &poczatek, QByteArrayView ogon, const QByteArray &nazwaKorzenia, UkladPliku &uklad)
+{
     // The rest of the file must be a document whose Obiekty is the one found, holding nothing: then the
     // text between is exactly its children.
-    const QByteArray szkielet = plik.left(koniecOtwarcia + 1) + plik.mid(koniec);
+    QByteArray szkielet = poczatek.tekst.left(poczatek.koniecOtwarcia);
+    szkielet.append(ogon);
     if (!uklad.szkielet.load_buffer(szkielet.constData(), size_t(szkielet.size()), opcjeParsowania,
                                     pugi::encoding_auto))
         return false;
@@ -104,61 +398,15 @@ bool ZnajdzUklad(const QByteArray &plik, const QByteArray &nazwaKorzenia, UkladP
     if (!uklad.korzen)
         return false;
     uklad.obiekty = znajdzElement(uklad.korzen, "Obiekty");
-    if (!uklad.obiekty || uklad.obiekty.first_child() || uklad.obiekty.offset_debug() != poczatek + 1)
-        return false;
-    uklad.poczatekTresci = koniecOtwarcia + 1;
-    uklad.koniecTresci = koniec;
-    return true;
+    return uklad.obiekty && !uklad.obiekty.first_child()
+           && uklad.obiekty.offset_debug() == poczatek.otwarcie + 1;
 }
 
-bool CzytajPorcjami(const char *dane, qsizetype od, qsizetype koniec, TObiektyQZ *kolekcja,
-                    const UstawieniaPorcji &ustawienia, std::vector<std::unique_ptr<TObiektQZ>> &dzieci)
+bool CzytajStrumieniem(ZrodloPliku &zrodlo, QByteArrayView przeczytane, TObiektyQZ *kolekcja,
+                       const UstawieniaPorcji &ustawienia, const PrzyjecieDziecka &przyjmij, QByteArray &ogon)
 {
-    // Each piece but the last ends before a '<'.
-    std::vector<qsizetype> granice{od};
-    const qsizetype rozmiar = std::max<qsizetype>(ustawienia.rozmiarPorcji, 1);
-    for (qsizetype p = od + rozmiar; p < koniec;) {
-        const void *znak = std::memchr(dane + p, '<', size_t(koniec - p));
-        if (!znak)
-            break;
-        granice.push_back(static_cast<const char *>(znak) - dane);
-        p = granice.back() + rozmiar;
-    }
-    granice.push_back(koniec);
-    const size_t liczbaPorcji = granice.size() - 1;
-
-    // The pieces are taken in file order as they are done; after a book that cannot be read the later
-    // pieces are still checked to parse, since the file as one document must.
-    bool uciete = false;
-    const int watki = std::max(ustawienia.watki, 1);
-    return runInOrder<Porcja>(
-        liczbaPorcji, watki, size_t(4 * watki),
-        [&](size_t k) {
-            Porcja porcja;
-            CzytnikObiektu czytnik(*kolekcja);
-            porcja.poprawna = czytajPorcje(dane + granice[k], granice[k + 1] - granice[k], kolekcja, czytnik,
-                                           porcja.dzieci, porcja.ucieta);
-            return porcja;
-        },
-        [&](size_t k, Porcja &porcja) {
-            if (!porcja.poprawna)
-                return false;
-            // A piece cut short by a book that cannot be read ends the list.
-            if (!uciete) {
-                for (auto &dziecko : porcja.dzieci)
-                    dzieci.push_back(std::move(dziecko));
-                uciete = porcja.ucieta;
-            }
-            if (ustawienia.zwolnij)
-                ustawienia.zwolnij(dane + granice[k], granice[k + 1] - granice[k]);
-            if (ustawienia.postep)
-                ustawienia.postep(qsizetype(dzieci.size()));
-            return true;
-        },
-        [&] {
-            if (ustawienia.postep)
-                ustawienia.postep(qsizetype(dzieci.size()));
-        });
+    Potok potok(zrodlo, kolekcja, ustawienia);
+    return potok.czytaj(przeczytane, przyjmij, ogon);
 }
 
 }

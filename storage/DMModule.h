@@ -7,6 +7,9 @@
 #include <functional>
 
 class TObiektyQZ;
+namespace OdczytPliku {
+class ZrodloPliku;
+}
 
 // What the reader shows while it loads: the GUI connects these to the loading window.
 struct OknoPostepu {
@@ -69,11 +72,11 @@ private:
     static StanPliku stanPliku(const QString &sciezka);
 
     enum class WynikWPorcjach { Wczytany, Niewczytany, JakoDokument };
-    // Reads the books in pieces on several threads; JakoDokument when the file must be read as one
-    // document instead, and then the catalogue is unchanged. Sets czyszczony when parts of the buffer
-    // went back to the system.
-    WynikWPorcjach wczytajWPorcjach(const QByteArray &bufor, const QByteArray &nazwaKorzenia, const QString &haslo,
-                                    const StanPliku &stan, TObiektyQZ *kolekcja, bool &czyszczony);
+    // Reads a large file as a stream, its books in pieces on several threads; JakoDokument when the file
+    // must be read as one document instead, and then the catalogue is unchanged. zapytany tells whether
+    // the password was asked (and haslo holds it).
+    WynikWPorcjach wczytajStrumieniem(OdczytPliku::ZrodloPliku &zrodlo, const QByteArray &nazwaKorzenia,
+                                      const StanPliku &stan, TObiektyQZ *kolekcja, QString &haslo, bool &zapytany);
     bool wczytajJakoDokument(QByteArray &bufor, const QByteArray &nazwaKorzenia, const QString &haslo,
                              const StanPliku &stan, TObiektyQZ *kolekcja);
 

@@ -68,7 +68,8 @@ class StoragePiecesTest : public QObject
 
     QTemporaryDir m_katalog;
 
-    QString czytaj(const QByteArray &plik, const QString &haslo, int watki, qsizetype porcja, bool &wPorcjach)
+    QString czytaj(const QByteArray &plik, const QString &haslo, int watki, qsizetype porcja, bool &wPorcjach,
+                   bool pusty = false)
     {
         const QString sciezka = m_katalog.filePath(QStringLiteral("plik.sv"));
         QFile f(sciezka);
@@ -89,7 +90,8 @@ class StoragePiecesTest : public QObject
         };
         DM = &dm;
         DGBaza baza;
-        dodaj(*baza.Kolekcja, 5);   // a read that fails early leaves it
+        if (!pusty)
+            dodaj(*baza.Kolekcja, 5);   // a read that fails early leaves it
         baza.SciezkaPliku = sciezka;
         const bool wynik = baza.WczytajPlik();
         DM = nullptr;
@@ -136,14 +138,17 @@ private slots:
         QFETCH(QByteArray, plik);
         QFETCH(QString, haslo);
         bool wPorcjach = false;
-        const QString jedenWatek = czytaj(plik, haslo, 1, qsizetype(1) << 30, wPorcjach);
-        QVERIFY(!wPorcjach);
-        // Pieces of a few bytes: a split falls before nearly every '<' of the file.
-        for (const qsizetype porcja : {1, 7, 300}) {
-            const QString wiele = czytaj(plik, haslo, 8, porcja, wPorcjach);
-            QCOMPARE(wiele, jedenWatek);
-            if (porcja == 300)
-                QTEST(wPorcjach, "wPorcjach");
+        // An empty catalogue takes the books as they come, one holding books only once all is read.
+        for (const bool pusty : {false, true}) {
+            const QString jedenWatek = czytaj(plik, haslo, 1, qsizetype(1) << 30, wPorcjach, pusty);
+            QVERIFY(!wPorcjach);
+            // Pieces of a few bytes: a split falls before nearly every '<' of the file.
+            for (const qsizetype porcja : {1, 7, 300}) {
+                const QString wiele = czytaj(plik, haslo, 8, porcja, wPorcjach, pusty);
+                QCOMPARE(wiele, jedenWatek);
+                if (porcja == 300)
+                    QTEST(wPorcjach, "wPorcjach");
+            }
         }
     }
 
