@@ -1,12 +1,12 @@
 #include "platform/Rc4.h"
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 Rc4::Rc4(QByteArrayView key)
 {
     for (std::uint32_t i = 0; i < 256; ++i)
-        m_state[i] = std::uint8_t(i);
+        m_state[i] = i;
     const qsizetype length = key.isEmpty() ? 1 : qMin<qsizetype>(key.size(), 256);
     std::uint8_t j = 0;
     for (std::uint32_t i = 0; i < 256; ++i) {
@@ -16,37 +16,62 @@ Rc4::Rc4(QByteArrayView key)
     }
 }
 
-// The next byte of the key stream.
-inline std::uint8_t Rc4::next(std::uint8_t &i, std::uint8_t &j)
+namespace {
+
+// j = (j + s) mod 256, where j < 256. On x86 one byte-wide add: the chain of j, which every byte of the key
+// stream waits for, then costs one cycle and no masking.
+inline void addModulo256(std::uint64_t &j, std::uint64_t s)
 {
-    ++i;
-    const std::uint8_t si = m_state[i];
-    j = std::uint8_t(j + si);
-    const std::uint8_t sj = m_state[j];
-    m_state[i] = sj;
-    m_state[j] = si;
-    return m_state[std::uint8_t(si + sj)];
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    asm("addb %b1, %b0" : "+q"(j) : "q"(s));
+#else
+    j = (j + s) & 0xFF;
+#endif
+}
+
+// Marks a rarely taken branch to stay a branch: a predicted branch costs nothing on the chain of j, where a
+// conditional move would add its latency to every byte.
+inline void keepBranch()
+{
+#if defined(__GNUC__)
+    asm volatile("");
+#endif
+}
+
 }
 
 void Rc4::apply(char *data, qsizetype length)
 {
-    std::uint8_t i = m_i;
-    std::uint8_t j = m_j;
-    qsizetype n = 0;
-    // Eight bytes of key stream at a time, applied as one word: a large file deciphers markedly faster.
-    for (; n + 8 <= length; n += 8) {
-        std::uint8_t bytes[8];
-        for (std::uint8_t &b : bytes)
-            b = next(i, j);
-        std::uint64_t stream;
-        std::uint64_t word;
-        std::memcpy(&stream, bytes, 8);
-        std::memcpy(&word, data + n, 8);
-        word ^= stream;
-        std::memcpy(data + n, &word, 8);
+    std::uint32_t *const s = m_state.data();
+    std::uint64_t i = m_i;
+    std::uint64_t j = m_j;
+    alignas(64) std::uint8_t stream[256];
+    while (length > 0) {
+        // One run of i up to 255 without wrapping: the key stream of the run, then one XOR over the data.
+        std::uint64_t k = (i + 1) & 0xFF;
+        const qsizetype run = std::min<qsizetype>(length, qsizetype(256 - k));
+        // The next S[i] is loaded before this byte's swap writes the state, so it need not wait for it;
+        // when the swap did move it (j is that next i), it is the value just stored there.
+        std::uint64_t si = s[k];
+        for (qsizetype n = 0; n < run; ++n, ++k) {
+            addModulo256(j, si);
+            const std::uint64_t sj = s[j];
+            std::uint64_t siNext = s[(k + 1) & 0xFF];
+            s[k] = std::uint32_t(sj);
+            s[j] = std::uint32_t(si);
+            if (j == ((k + 1) & 0xFF)) [[unlikely]] {
+                keepBranch();
+                siNext = si;
+            }
+            stream[n] = std::uint8_t(s[(si + sj) & 0xFF]);
+            si = siNext;
+        }
+        i = k - 1;
+        for (qsizetype n = 0; n < run; ++n)
+            data[n] = char(std::uint8_t(data[n]) ^ stream[n]);
+        data += run;
+        length -= run;
     }
-    for (; n < length; ++n)
-        data[n] = char(std::uint8_t(data[n]) ^ next(i, j));
-    m_i = i;
-    m_j = j;
+    m_i = std::uint32_t(i & 0xFF);
+    m_j = std::uint32_t(j);
 }

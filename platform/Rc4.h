@@ -16,9 +16,8 @@ public:
     void apply(char *data, qsizetype length);
 
 private:
-    std::uint8_t next(std::uint8_t &i, std::uint8_t &j);
-
-    std::array<std::uint8_t, 256> m_state{};
-    std::uint8_t m_i = 0;
-    std::uint8_t m_j = 0;
+    // The permutation, one byte value in each word: word loads and stores run faster than byte ones here.
+    std::array<std::uint32_t, 256> m_state{};
+    std::uint32_t m_i = 0;
+    std::uint32_t m_j = 0;
 };

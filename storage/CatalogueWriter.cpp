@@ -4,8 +4,11 @@
 #include "core/TObiektyQZ.h"
 #include "platform/OrderedParallel.h"
 
+#include <chrono>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -161,13 +164,12 @@ std::vector<Pole> polaZapisu(const TObiektyQZ &kolekcja)
     return pola;
 }
 
-// The lines of the books [od, do) of the list.
-QByteArray zbudujKsiazki(const QList<TObiektQZ *> &obiekty, qsizetype od, qsizetype koniec,
-                         const std::vector<Pole> &pola)
+// Appends the lines of the books [od, koniec) of the list.
+void zbudujKsiazki(QByteArray &tekst, const QList<TObiektQZ *> &obiekty, qsizetype od, qsizetype koniec,
+                   const std::vector<Pole> &pola)
 {
-    QByteArray tekst;
     // Room for a typical book, so that the text is seldom moved while it grows.
-    tekst.reserve((koniec - od) * 1024);
+    tekst.reserve(tekst.size() + (koniec - od) * 1024);
     for (qsizetype i = od; i < koniec; ++i) {
         const TObiektQZ *o = obiekty[i];
         tekst.append("    <Obiekt");
@@ -181,31 +183,121 @@ QByteArray zbudujKsiazki(const QList<TObiektQZ *> &obiekty, qsizetype od, qsizet
         dopiszPliki(tekst, "DOK", o->Dokumenty);
         tekst.append("/>\r\n");
     }
-    return tekst;
 }
 
 // Books per part of the text that one thread builds at a time.
 constexpr qsizetype ksiazekWCzesci = 4096;
 
+// The buffers of parts already handed on, given to later parts: their memory is in place and need not be
+// taken from the system again.
+class PulaBuforow
+{
+public:
+    QByteArray wez()
+    {
+        const std::lock_guard blokada(m_mutex);
+        if (m_wolne.empty())
+            return {};
+        QByteArray bufor = std::move(m_wolne.back());
+        m_wolne.pop_back();
+        return bufor;
+    }
+
+    void oddaj(QByteArray &bufor)
+    {
+        bufor.resize(0);   // keeps the capacity
+        const std::lock_guard blokada(m_mutex);
+        m_wolne.push_back(std::move(bufor));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<QByteArray> m_wolne;
+};
+
+// Lets the threads run a step on the parts one at a time in file order, each part waiting for the one before.
+class WKolejnosci
+{
+public:
+    template <typename Krok>
+    void wykonaj(size_t czesc, const Krok &krok)
+    {
+        std::unique_lock blokada(m_mutex);
+        m_zmiana.wait(blokada, [&] { return m_nastepna == czesc; });
+        blokada.unlock();
+        krok();
+        blokada.lock();
+        ++m_nastepna;
+        m_zmiana.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_zmiana;
+    size_t m_nastepna = 0;
+};
+
+// Calls the waiting hook when about 50 ms have passed since it last ran, also while the calling thread is
+// busy writing rather than waiting.
+class Odswiezanie
+{
+public:
+    explicit Odswiezanie(const std::function<void()> &czekanie) : m_czekanie(czekanie) {}
+
+    void operator()()
+    {
+        if (!m_czekanie)
+            return;
+        const auto teraz = std::chrono::steady_clock::now();
+        if (teraz - m_ostatnio >= std::chrono::milliseconds(50)) {
+            m_czekanie();
+            m_ostatnio = std::chrono::steady_clock::now();
+        }
+    }
+
+private:
+    const std::function<void()> &m_czekanie;
+    std::chrono::steady_clock::time_point m_ostatnio = std::chrono::steady_clock::now();
+};
+
 }
 
 bool TDM::ZbudujCzesci(const TObiektyQZ &kolekcja, int watki, const std::function<bool(QByteArray &)> &pisz,
-                       const std::function<void()> &czekanie)
+                       const std::function<void()> &czekanie, const std::function<void(QByteArray &)> &poKolei)
 {
     Obramowanie ramy = obramowanie(kolekcja);
-    if (!pisz(ramy.poczatek))
+    // The start and the end of the file pass the step in order on this thread, before and after the parts.
+    const auto przekazRame = [&](QByteArray &rama) {
+        if (poKolei)
+            poKolei(rama);
+        return pisz(rama);
+    };
+    if (!przekazRame(ramy.poczatek))
         return false;
     const std::vector<Pole> pola = polaZapisu(kolekcja);
     const QList<TObiektQZ *> &obiekty = kolekcja.Obiekty();
     const qsizetype czesci = (obiekty.size() + ksiazekWCzesci - 1) / ksiazekWCzesci;
+    PulaBuforow pula;
+    WKolejnosci kolejnosc;
+    Odswiezanie odswiezanie(czekanie);
     const bool zapisane = runInOrder<QByteArray>(
         size_t(czesci), watki, size_t(2 * std::max(watki, 1)),
         [&](size_t k) {
             const qsizetype od = qsizetype(k) * ksiazekWCzesci;
-            return zbudujKsiazki(obiekty, od, std::min(od + ksiazekWCzesci, obiekty.size()), pola);
+            QByteArray czesc = pula.wez();
+            zbudujKsiazki(czesc, obiekty, od, std::min(od + ksiazekWCzesci, obiekty.size()), pola);
+            if (poKolei)
+                kolejnosc.wykonaj(k, [&] { poKolei(czesc); });
+            return czesc;
         },
-        [&](size_t, QByteArray &czesc) { return pisz(czesc); }, czekanie);
-    return zapisane && pisz(ramy.koniec);
+        [&](size_t, QByteArray &czesc) {
+            const bool dalej = pisz(czesc);
+            pula.oddaj(czesc);
+            odswiezanie();
+            return dalej;
+        },
+        [&] { odswiezanie(); });
+    return zapisane && przekazRame(ramy.koniec);
 }
 
 QByteArray TDM::ZbudujPlik(const TObiektyQZ &kolekcja)

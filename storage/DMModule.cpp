@@ -21,18 +21,20 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
         return false;
     }
     // The text goes to the file part by part as the threads build it, enciphered on the way when the file
-    // is protected (one key stream over the whole text), and replaces the old file only once complete.
+    // is protected (one key stream over the whole text, run by the building threads in file order while
+    // this one writes), and replaces the old file only once complete.
     QSaveFile plik(sciezka);
     std::optional<Rc4> szyfr;
-    if (!Haslo.isEmpty())
+    std::function<void(QByteArray &)> szyfruj;
+    if (!Haslo.isEmpty()) {
         szyfr.emplace(KluczHasla(Haslo));
-    const auto pisz = [&](QByteArray &czesc) {
-        if (szyfr)
-            szyfr->apply(czesc.data(), czesc.size());
-        return ZapiszWszystko(plik, czesc.constData(), czesc.size());
-    };
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !ZbudujCzesci(*kolekcja, Watki > 0 ? Watki : threadsForAllCores(), pisz, Czekanie) || !plik.commit()) {
+        szyfruj = [&szyfr](QByteArray &czesc) { szyfr->apply(czesc.data(), czesc.size()); };
+    }
+    const auto pisz = [&](QByteArray &czesc) { return ZapiszWszystko(plik, czesc.constData(), czesc.size()); };
+    const bool zapisany = plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                          && ZbudujCzesci(*kolekcja, Watki > 0 ? Watki : threadsForAllCores(), pisz, Czekanie, szyfruj)
+                          && plik.commit();
+    if (!zapisany) {
         if (powod)
             *powod = plik.errorString();
         plik.cancelWriting();

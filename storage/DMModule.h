@@ -52,10 +52,13 @@ public:
 
     // The bytes of a plain data file for a catalogue (without a protected form's encipherment).
     static QByteArray ZbudujPlik(const TObiektyQZ &kolekcja);
-    // The same bytes handed to pisz part by part in file order, the books' parts built on that many
-    // threads; false as soon as pisz gives false.
+    // The same bytes handed to pisz part by part in file order on the calling thread, the books' parts built
+    // on that many threads; false as soon as pisz gives false. czekanie runs on the calling thread about
+    // every 50 ms meanwhile. poKolei, when given, changes every part in place before pisz gets it, one part
+    // at a time in file order, on the threads that built them (a key stream that runs on over the parts).
     static bool ZbudujCzesci(const TObiektyQZ &kolekcja, int watki, const std::function<bool(QByteArray &)> &pisz,
-                             const std::function<void()> &czekanie = {});
+                             const std::function<void()> &czekanie = {},
+                             const std::function<void(QByteArray &)> &poKolei = {});
     // The empty catalogue file of the new-file command: root ID 1 and no records, on one line.
     static QByteArray PustyPlik(const QString &nazwaKolekcji);
     // Writes the empty catalogue file; false with the reason, when asked, on failure.

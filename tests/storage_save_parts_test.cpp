@@ -1,0 +1,226 @@
+// The data file written in parts on many threads: the key stream, the order of the parts, and a write that
+// fails half way.
+#include "core/Bazaunit.h"
+#include "platform/Rc4.h"
+#include "storage/Cryptograph.h"
+#include "storage/DMModule.h"
+#include "support/CatalogueFixtures.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <array>
+#include <csignal>
+#include <sys/resource.h>
+#include <utility>
+
+namespace {
+
+using TestSupport::dodaj;
+
+// RC4 as it is usually written, byte by byte: the yardstick for the faster one.
+class ProsteRc4
+{
+public:
+    explicit ProsteRc4(const QByteArray &klucz)
+    {
+        for (int i = 0; i < 256; ++i)
+            m_s[size_t(i)] = quint8(i);
+        quint8 j = 0;
+        for (int i = 0; i < 256; ++i) {
+            j = quint8(j + m_s[size_t(i)] + quint8(klucz[i % klucz.size()]));
+            std::swap(m_s[size_t(i)], m_s[j]);
+        }
+    }
+
+    void zastosuj(QByteArray &dane)
+    {
+        for (char &c : dane) {
+            ++m_i;
+            m_j = quint8(m_j + m_s[m_i]);
+            std::swap(m_s[m_i], m_s[m_j]);
+            c = char(quint8(c) ^ m_s[quint8(m_s[m_i] + m_s[m_j])]);
+        }
+    }
+
+private:
+    std::array<quint8, 256> m_s{};
+    quint8 m_i = 0;
+    quint8 m_j = 0;
+};
+
+QByteArray wzorzec(qsizetype dlugosc)
+{
+    QByteArray bajty(dlugosc, Qt::Uninitialized);
+    for (qsizetype i = 0; i < dlugosc; ++i)
+        bajty[i] = char((i * 131 + 7) & 0xFF);
+    return bajty;
+}
+
+// Books of several kinds of value, some with photos and documents, in that many parts of the writer.
+void wypelnijKsiazkami(TObiektyQZ &k, int liczba)
+{
+    k.OstatniNumer = liczba + 500;
+    for (int i = 0; i < liczba; ++i) {
+        TObiektQZ *o = dodaj(k, i + 1,
+                             {{2, QStringLiteral("Tytuł <%1> & \"cytat\" „ą”").arg(i)},
+                              {4, i % 5 ? QStringLiteral("Żeromski, Stefan; Prus") : QString()},
+                              {31, QStringLiteral("linia\r\ndruga %1").arg(i)},
+                              {34, QString::number(i * 125)}});
+        if (i % 3 == 0)
+            o->Zdjecia = {{QStringLiteral("Okładka"), QStringLiteral("/z/%1.jpg").arg(i), QStringLiteral("1")}};
+        if (i % 7 == 0)
+            o->Dokumenty = {{QStringLiteral("Strona"), QStringLiteral("https://e.org/?a=1&b=%1").arg(i), QString()}};
+    }
+}
+
+QByteArray czytajPlik(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray("brak pliku");
+}
+
+}
+
+class StorageSavePartsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_katalog;
+
+private slots:
+    // The key stream run in pieces of every length around the turns of its counter (256 bytes) is that of
+    // the byte-by-byte cipher.
+    void rc4PiecesGiveTheStreamOfTheTextbookCipher_data()
+    {
+        QTest::addColumn<QByteArray>("klucz");
+        QTest::addColumn<QList<int>>("kawalki");
+        const QByteArray md5 = KluczHasla(QStringLiteral("Łódź123"));
+        QTest::newRow("whole, 16-byte key") << md5 << QList<int>{70001};
+        QTest::newRow("one byte at a time") << md5 << QList<int>(700, 1);
+        QTest::newRow("around the counter's turn") << md5 << QList<int>{255, 1, 256, 257, 254, 2, 0, 511, 513};
+        QTest::newRow("odd lengths") << QByteArray("\x01\x02\x03\x04\x05", 5) << QList<int>{3, 7, 1000, 13, 4096, 99};
+        QTest::newRow("one-byte key") << QByteArray(1, '\x80') << QList<int>{1, 300, 5000};
+        QTest::newRow("256-byte key") << wzorzec(256) << QList<int>{8, 8, 8, 10000};
+    }
+
+    void rc4PiecesGiveTheStreamOfTheTextbookCipher()
+    {
+        QFETCH(QByteArray, klucz);
+        QFETCH(QList<int>, kawalki);
+        qsizetype razem = 0;
+        for (int n : kawalki)
+            razem += n;
+        const QByteArray jawny = wzorzec(razem);
+        QByteArray oczekiwany = jawny;
+        ProsteRc4(klucz).zastosuj(oczekiwany);
+
+        QByteArray szyfrowany = jawny;
+        Rc4 szyfr(klucz);
+        qsizetype od = 0;
+        for (int n : kawalki) {
+            szyfr.apply(szyfrowany.data() + od, n);
+            od += n;
+        }
+        QCOMPARE(szyfrowany, oczekiwany);
+    }
+
+    // The step that runs on the parts in order sees them in file order on any number of threads, and the
+    // file of 8 threads is that of one, plain and protected.
+    void partsPassTheStepInFileOrder()
+    {
+        DGBaza baza;
+        wypelnijKsiazkami(*baza.Kolekcja, 20000);   // five parts
+        const QByteArray jawny = TDM::ZbudujPlik(*baza.Kolekcja);
+        for (const int watki : {1, 3, 8}) {
+            QByteArray krokami;
+            QByteArray zapisane;
+            int czesci = 0;
+            QVERIFY(TDM::ZbudujCzesci(
+                *baza.Kolekcja, watki,
+                [&](QByteArray &czesc) {
+                    zapisane += czesc;
+                    return true;
+                },
+                {},
+                [&](QByteArray &czesc) {
+                    krokami += czesc;
+                    ++czesci;
+                }));
+            QCOMPARE(krokami, jawny);
+            QCOMPARE(zapisane, jawny);
+            QCOMPARE(czesci, 7);   // the start, five parts, the end
+        }
+
+        for (const QString &haslo : {QString(), QStringLiteral("tajne_haslo")}) {
+            QByteArray oczekiwany = jawny;
+            if (!haslo.isEmpty())
+                ProsteRc4(KluczHasla(haslo)).zastosuj(oczekiwany);
+            for (const int watki : {1, 8}) {
+                TDM dm;
+                dm.Watki = watki;
+                dm.Haslo = haslo;
+                const QString sciezka = m_katalog.filePath(QStringLiteral("zapis.sv"));
+                QVERIFY(dm.ZapiszBaze(sciezka, baza.Kolekcja.get()));
+                QCOMPARE(czytajPlik(sciezka), oczekiwany);
+            }
+        }
+    }
+
+    // A file that cannot be finished (here a size limit half way through the parts) fails with the system's
+    // reason, leaves the old file whole and nothing beside it; the waiting hook runs on the calling thread.
+    void writeFailingHalfWayKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("haslo");
+        QTest::newRow("plain") << QString();
+        QTest::newRow("protected") << QStringLiteral("tajne_haslo");
+    }
+
+    void writeFailingHalfWayKeepsTheOldFile()
+    {
+        QFETCH(QString, haslo);
+        DGBaza baza;
+        wypelnijKsiazkami(*baza.Kolekcja, 20000);
+        QTemporaryDir folder;
+        const QString sciezka = folder.filePath(QStringLiteral("ksiazki.sv"));
+        const QByteArray stary("stara tresc\r\n");
+        {
+            QFile plik(sciezka);
+            QVERIFY(plik.open(QIODevice::WriteOnly));
+            QCOMPARE(plik.write(stary), stary.size());
+        }
+
+        TDM dm;
+        dm.Watki = 8;
+        dm.Haslo = haslo;
+        QThread *const watek = QThread::currentThread();
+        bool obcyWatek = false;
+        dm.Czekanie = [&] { obcyWatek = obcyWatek || QThread::currentThread() != watek; };
+
+        // Larger than the first part and far smaller than the file.
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit poprzedni {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &poprzedni), 0);
+        struct rlimit limit = poprzedni;
+        limit.rlim_cur = 3 << 20;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        QString powod;
+        const bool zapisany = dm.ZapiszBaze(sciezka, baza.Kolekcja.get(), &powod);
+        setrlimit(RLIMIT_FSIZE, &poprzedni);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QVERIFY(!zapisany);
+        QVERIFY2(powod.contains(QStringLiteral("too large"), Qt::CaseInsensitive), qPrintable(powod));
+        QCOMPARE(czytajPlik(sciezka), stary);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("ksiazki.sv")});
+        QVERIFY(!obcyWatek);
+    }
+};
+
+SHELVIO_TEST_MAIN_CORE(StorageSavePartsTest)
+#include "storage_save_parts_test.moc"
