@@ -89,14 +89,7 @@ constexpr qsizetype najwiekszaWaskaDlugosc = 0xFFFF;
 
 int policzBity(quint64 x)
 {
-#if defined(__POPCNT__)
     return __builtin_popcountll(x);
-#else
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return int((x * 0x0101010101010101ULL) >> 56);
-#endif
 }
 
 int slowaMapy(int liczba)
@@ -196,6 +189,17 @@ quint64 *kopiaRobocza(const quint64 *blok, quint32 bajty)
     return kopia.data();
 }
 
+// The value at a position of the block; WartoscNaPozycji's way for the positions past the first 64.
+Q_NEVER_INLINE QStringView wartoscWBloku(const quint64 *blok, int liczba, int pozycja)
+{
+    if (!(blok[1 + (pozycja >> 6)] >> (pozycja & 63) & 1))
+        return QStringView(u"", 0);
+    const UkladBloku u(blok, liczba);
+    const int i = ranga(blok, pozycja);
+    const quint32 poczatek = koniec(blok, u, i - 1);
+    return QStringView(tekstBloku(blok, u) + poczatek, qsizetype(koniec(blok, u, i) - poczatek));
+}
+
 }
 
 TObiektQZ::TObiektQZ(TObiektyQZ *wlasciciel)
@@ -223,23 +227,28 @@ int TObiektQZ::LiczbaWartosci() const
     return m_liczba;
 }
 
+// Built twice, with and without the processor's bit-count instruction, which nearly every x86-64 processor has
+// though the baseline the program is built for does not promise it; the loader picks one.
+#if defined(__x86_64__) && !defined(__POPCNT__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
 QStringView TObiektQZ::WartoscNaPozycji(int pozycja) const
 {
-    if (unsigned(pozycja) >= unsigned(m_liczba) || !m_blok)
+    const quint64 *blok = m_blok;
+    if (unsigned(pozycja) >= unsigned(m_liczba) || !blok)
         return {};
-    const quint64 naglowek = m_blok[0];
-    const quint64 *mapa = m_blok + 1;
-    const int slowo = pozycja >> 6;
-    const quint64 bit = quint64(1) << (pozycja & 63);
+    if (Q_UNLIKELY(pozycja >= 64))
+        return wartoscWBloku(blok, m_liczba, pozycja);
+    const quint64 *mapa = blok + 1;
+    const quint64 bit = quint64(1) << pozycja;
     // An empty value: a view that is empty but not null, as one cut from the record's text.
-    if (!(mapa[slowo] & bit))
+    if (!(mapa[0] & bit))
         return QStringView(u"", 0);
-    int i = policzBity(mapa[slowo] & (bit - 1));
-    for (int w = 0; w < slowo; ++w)
-        i += policzBity(mapa[w]);
-    const int ustawione = int((naglowek >> 32) & 0xFFFF);
+    const int i = __builtin_popcountll(mapa[0] & (bit - 1));
+    const quint64 naglowek = blok[0];
+    const int ustawione = int(naglowek >> 32) & 0xFFFF;
     const char *konce = reinterpret_cast<const char *>(mapa + slowaMapy(m_liczba));
-    if (!(naglowek & bitSzerokich)) {
+    if (Q_LIKELY(!(naglowek & bitSzerokich))) {
         const quint16 *k = reinterpret_cast<const quint16 *>(konce);
         const char16_t *tekst = reinterpret_cast<const char16_t *>(k + ustawione);
         const quint32 poczatek = i ? k[i - 1] : 0;
