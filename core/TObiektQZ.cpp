@@ -229,7 +229,8 @@ int TObiektQZ::LiczbaWartosci() const
 
 // Built twice, with and without the processor's bit-count instruction, which nearly every x86-64 processor has
 // though the baseline the program is built for does not promise it; the loader picks one.
-#if defined(__x86_64__) && !defined(__POPCNT__)
+// (Clang would want the attribute on the declaration as well.)
+#if defined(__x86_64__) && !defined(__POPCNT__) && !defined(__clang__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 QStringView TObiektQZ::WartoscNaPozycji(int pozycja) const
