@@ -3,6 +3,7 @@
 // What the reader of the data file shares between reading the file as one document and reading it in
 // pieces: numbers, elements and the building of one record from an Obiekt element.
 #include "core/TObiektyQZ.h"
+#include "storage/WspolneTeksty.h"
 
 #include <QStringDecoder>
 
@@ -251,13 +252,15 @@ private:
                     miejsce = p.wartosc;
             }
         }
+        // Names and flags repeat from entry to entry: they share one string each.
+        thread_local WspolneTeksty wspolne;
         cel.reserve(liczba);
         for (int k = 0; k < liczba; ++k) {
             const char *const *pola = &m_tabela[size_t(k) * 3];
             if (!pola[0] || !pola[1])
                 return false;
-            cel.append({QString::fromUtf8(pola[0]), QString::fromUtf8(pola[1]),
-                        pola[2] ? QString::fromUtf8(pola[2]) : QString()});
+            cel.append({wspolne.tekst(pola[0]), QString::fromUtf8(pola[1]),
+                        pola[2] ? wspolne.tekst(pola[2]) : QString()});
         }
         return true;
     }
