@@ -172,7 +172,8 @@ TDM::WynikWPorcjach TDM::wczytajStrumieniem(ZrodloPliku &zrodlo, const QByteArra
     const PokazanyPostep postep(Postep);
     postep.ustaw(0, liczba);
     UstawieniaPorcji ustawienia;
-    ustawienia.watki = Watki > 0 ? Watki : threadsForAllCores();
+    // Deciphering keeps the reading thread busy throughout: it has a core of its own.
+    ustawienia.watki = Watki > 0 ? Watki : std::max(threadsForAllCores() - (zapytany ? 1 : 0), 1);
     ustawienia.rozmiarPorcji = rozmiarPorcji;
     ustawienia.postep = [&postep, liczba](qsizetype przeczytane) {
         if (przeczytane > 0)

@@ -70,15 +70,31 @@ struct Porcja {
     bool poprawna = false;   // parsed as a whole run of nodes
 };
 
+// Whether the text holds a NUL, "<?" or "<!D". Each is looked for by its rarer character, so that the
+// search does not stop at every '<' of the markup.
+bool niezwykla(const char *dane, qsizetype dlugosc)
+{
+    const char *const koniec = dane + dlugosc;
+    if (std::memchr(dane, '\0', size_t(dlugosc)))
+        return true;
+    for (const char *p = dane; (p = static_cast<const char *>(std::memchr(p, '?', size_t(koniec - p)))); ++p) {
+        if (p > dane && p[-1] == '<')
+            return true;
+    }
+    for (const char *p = dane; (p = static_cast<const char *>(std::memchr(p, '!', size_t(koniec - p)))); ++p) {
+        if (p > dane && p[-1] == '<' && p + 1 < koniec && p[1] == 'D')
+            return true;
+    }
+    return false;
+}
+
 // Parses one piece in place as a run of nodes and builds the records of its books. False when the piece
 // holds what a run of nodes reads otherwise than the same bytes inside Obiekty (a declaration, a document
 // type, a NUL, which ends the text for the parser) or does not parse.
 bool czytajPorcje(char *dane, qsizetype dlugosc, pugi::xml_document &dokument, TObiektyQZ *kolekcja,
                   CzytnikObiektu &czytnik, Porcja &porcja)
 {
-    const std::string_view tekst(dane, size_t(dlugosc));
-    if (tekst.find('\0') != std::string_view::npos || tekst.find("<?") != std::string_view::npos
-        || tekst.find("<!D") != std::string_view::npos)
+    if (niezwykla(dane, dlugosc))
         return false;
     if (!dokument.load_buffer_inplace(dane, size_t(dlugosc), opcjeParsowania | pugi::parse_fragment,
                                       pugi::encoding_utf8))

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using TestSupport::dodaj;
@@ -68,26 +70,42 @@ class StoragePiecesTest : public QObject
 
     QTemporaryDir m_katalog;
 
-    QString czytaj(const QByteArray &plik, const QString &haslo, int watki, qsizetype porcja, bool &wPorcjach,
-                   bool pusty = false)
+    // Writes the file in place (the same file, as a program writing into it does).
+    static bool zapisz(const QString &sciezka, const QByteArray &plik, const QString &haslo)
     {
-        const QString sciezka = m_katalog.filePath(QStringLiteral("plik.sv"));
         QFile f(sciezka);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QStringLiteral("nie zapisano");
+            return false;
         QByteArray bajty = plik;
         if (!haslo.isEmpty())
             Rc4(KluczHasla(haslo)).apply(bajty.data(), bajty.size());
-        f.write(bajty);
-        f.close();
+        return f.write(bajty) == bajty.size();
+    }
+
+    // Reads the file into a catalogue holding one book (or none); wTrakcie runs once, on the calling thread,
+    // after the start of the file was read and before the rest is.
+    QString czytaj(const QByteArray &plik, const QString &haslo, int watki, qsizetype porcja, bool &wPorcjach,
+                   bool pusty = false, const std::function<void(const QString &)> &wTrakcie = {})
+    {
+        const QString sciezka = m_katalog.filePath(QStringLiteral("plik.sv"));
+        if (!zapisz(sciezka, plik, haslo))
+            return QStringLiteral("nie zapisano");
 
         TDM dm;
         dm.Watki = watki;
         dm.RozmiarPorcji = porcja;
-        dm.ZapytajOHaslo = [haslo](QString &odpowiedz) {
+        bool zmieniony = false;
+        const auto zmien = [&] {
+            if (wTrakcie && !zmieniony)
+                wTrakcie(sciezka);
+            zmieniony = true;
+        };
+        dm.ZapytajOHaslo = [haslo, &zmien](QString &odpowiedz) {
+            zmien();
             odpowiedz = haslo;
             return true;
         };
+        dm.Postep.Pokaz = zmien;
         DM = &dm;
         DGBaza baza;
         if (!pusty)
@@ -131,6 +149,14 @@ private slots:
         QTest::newRow("quotes holding markup")
             << srodek(wzor, "<Obiekt ID=\"11\" Tytul='a<Obiekt ID=\"12\"/>'/>") << QString() << true;
         QTest::newRow("an element that is not a book") << srodek(wzor, "<Inny ID=\"3\"/>") << QString() << true;
+        QByteArray dlugiKoniec = wzor;
+        dlugiKoniec.insert(wzor.lastIndexOf("</BazaKsiazki>"), "<!-- " + QByteArray(5000, 'x') + " -->\r\n");
+        QTest::newRow("a long comment after the books") << dlugiKoniec << QString() << false;
+        QTest::newRow("protected, a long comment after the books") << dlugiKoniec << QStringLiteral("tajne") << false;
+        QTest::newRow("protected, broken element in the middle")
+            << srodek(wzor, "<Obiekt ID=\"1\" Tytul=\"x\"\r\n") << QStringLiteral("tajne") << false;
+        QTest::newRow("protected, Liczba above the children")
+            << QByteArray(wzor).replace(liczba, "Liczba=\"45\"") << QStringLiteral("tajne") << true;
     }
 
     void piecesReadAsOneDocument()
@@ -148,6 +174,45 @@ private slots:
                 QCOMPARE(wiele, jedenWatek);
                 if (porcja == 300)
                     QTEST(wPorcjach, "wPorcjach");
+            }
+        }
+    }
+
+    // A file whose size changes while it is read gives what reading it as it is afterwards gives, or fails:
+    // never the books of a part of it.
+    void fileChangedWhileRead_data()
+    {
+        QTest::addColumn<QString>("haslo");
+        QTest::addColumn<QByteArray>("nowy");
+        QTest::addColumn<QString>("noweHaslo");
+
+        const QByteArray wzor = plikWzorcowy();
+        const QByteArray krotszy = QByteArray(wzor).replace("Liczba=\"40\"", "Liczba=\"20\"")
+                                       .remove(wzor.indexOf("<Obiekt ID=\"120\""),
+                                               wzor.indexOf("</Obiekty>") - wzor.indexOf("<Obiekt ID=\"120\""));
+        const QString haslo = QStringLiteral("tajne_haslo");
+        QTest::newRow("cut short") << QString() << wzor.left(wzor.size() / 2) << QString();
+        QTest::newRow("grown") << QString() << wzor + "<!-- dopisane -->\r\n" << QString();
+        QTest::newRow("another catalogue") << QString() << krotszy << QString();
+        QTest::newRow("protected, cut short") << haslo << wzor.left(wzor.size() / 2) << haslo;
+        QTest::newRow("protected, another catalogue") << haslo << krotszy << haslo;
+        QTest::newRow("protected, now plain") << haslo << krotszy << QString();
+    }
+
+    void fileChangedWhileRead()
+    {
+        QFETCH(QString, haslo);
+        QFETCH(QByteArray, nowy);
+        QFETCH(QString, noweHaslo);
+        const QByteArray wzor = plikWzorcowy();
+        bool wPorcjach = false;
+        for (const bool pusty : {false, true}) {
+            const QString potem = czytaj(nowy, noweHaslo, 1, qsizetype(1) << 30, wPorcjach, pusty);
+            for (const qsizetype porcja : {7, 300}) {
+                const QString wTrakcie = czytaj(wzor, haslo, 8, porcja, wPorcjach, pusty, [&](const QString &sciezka) {
+                    QVERIFY(zapisz(sciezka, nowy, noweHaslo));
+                });
+                QCOMPARE(wTrakcie, potem);
             }
         }
     }
