@@ -120,7 +120,7 @@ bool ZapiszTekstDoPliku(const QString &tekst, const QString &sciezka)
     return ZapiszAtomowo(sciezka, Cp1250::encode(tekst), nullptr);
 }
 
-QString ObetnijBiale(const QString &tekst)
+QStringView ObetnijBiale(QStringView tekst)
 {
     qsizetype poczatek = 0;
     qsizetype koniec = tekst.size();
@@ -129,6 +129,12 @@ QString ObetnijBiale(const QString &tekst)
     while (koniec > poczatek && czyBialy(tekst[koniec - 1]))
         --koniec;
     return tekst.mid(poczatek, koniec - poczatek);
+}
+
+QString ObetnijBiale(const QString &tekst)
+{
+    const QStringView przycieta = ObetnijBiale(QStringView(tekst));
+    return przycieta.size() == tekst.size() ? tekst : przycieta.toString();
 }
 
 void RozdzielLinie(const QString &linia, QChar separator, QStringList &cel)

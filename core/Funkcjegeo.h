@@ -24,3 +24,4 @@ void RozdzielLinie(const QString &linia, QChar separator, QStringList &cel);
 
 // Removes leading and trailing blanks and control characters.
 QString ObetnijBiale(const QString &tekst);
+QStringView ObetnijBiale(QStringView tekst);

@@ -1,11 +1,13 @@
 #include "core/TObiektyQZ.h"
 
 #include "core/Funkcjegeo.h"
+#include "core/Porownanie.h"
 #include "platform/OrderedParallel.h"
 
 #include <QCollator>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 TObiektyQZ::TObiektyQZ()
@@ -309,19 +311,51 @@ bool TObiektyQZ::SprawdzDuplikat(int numer, const QString &uid, const QString &t
 
 namespace {
 
-// The distinct texts of one part of a catalogue's values, in the order first met.
+// The distinct texts of one part of a catalogue's values, in the order first met. A text is kept as a view of
+// the record's own text where it can be (the records do not change during the pass), else copied.
 struct RozneTeksty {
-    QStringList teksty;
-    QSet<QString> widziane;
+    std::vector<QStringView> teksty;
+    QSet<QStringView> widziane;
+    std::deque<QString> kopie;
 
-    void dodaj(QString tekst)
+    void dodaj(QStringView tekst, bool trwaly)
     {
-        if (!widziane.contains(tekst)) {
-            widziane.insert(tekst);
-            teksty.append(std::move(tekst));
+        if (widziane.contains(tekst))
+            return;
+        if (!trwaly) {
+            kopie.push_back(tekst.toString());
+            tekst = kopie.back();
         }
+        widziane.insert(tekst);
+        teksty.push_back(tekst);
     }
 };
+
+// Adds the pieces of one display value split at ';' (quoted pieces as RozdzielLinie reads them), trimmed,
+// without the empty ones; their first letters only when tylkoLitery.
+void dodajKawalki(RozneTeksty &rozne, QStringView wartosc, bool trwala, bool tylkoLitery, QStringList &kawalki)
+{
+    const auto dodajKawalek = [&](QStringView kawalek, bool trwaly) {
+        kawalek = ObetnijBiale(kawalek);
+        if (!kawalek.isEmpty())
+            rozne.dodaj(tylkoLitery ? kawalek.left(1) : kawalek, trwaly);
+    };
+    const QStringView przycieta = ObetnijBiale(wartosc);
+    if (przycieta.contains(QLatin1Char('"'))) {
+        RozdzielLinie(przycieta.toString(), QLatin1Char(';'), kawalki);
+        for (const QString &kawalek : std::as_const(kawalki))
+            dodajKawalek(kawalek, false);
+        return;
+    }
+    qsizetype od = 0;
+    for (;;) {
+        const qsizetype srednik = przycieta.indexOf(QLatin1Char(';'), od);
+        dodajKawalek(przycieta.mid(od, (srednik < 0 ? przycieta.size() : srednik) - od), trwala);
+        if (srednik < 0)
+            return;
+        od = srednik + 1;
+    }
+}
 
 }
 
@@ -329,36 +363,38 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
 {
     // Distinct exact texts first, in the order met; most values repeat across a catalogue. Each part
     // collects its own, joined in part order: the first of a text stays where the whole list meets it.
+    const int pozycja = PozycjaAtrybutu(id);
+    // Money is formatted into a buffer; every other display value is the record's text or a constant.
+    const bool trwala = pozycja < 0 || PobierzAtrybut(pozycja)->Rodzaj != RodzajAtrybutu::Kwota;
     const int czesci = przygotujCzesci();
     std::vector<RozneTeksty> wCzesciach(static_cast<size_t>(czesci));
     dlaKazdejCzesci(czesci, [&](int k, qsizetype od, qsizetype doPozycji) {
         RozneTeksty &rozne = wCzesciach[size_t(k)];
         QStringList kawalki;
-        QString poprzedniaWartosc;
+        // Two buffers in turn: the previous value stays readable while the next one is formatted.
+        QString bufory[2];
+        int bufor = 0;
+        QStringView poprzedniaWartosc;
         bool pierwsza = true;
         dlaObiektow(od, doPozycji, [&](const TObiektQZ *o) {
-            const QString wartosc = o->FormatujWartosc(id);
+            const QStringView wartosc = Porownanie::WartoscWyswietlana(*o, pozycja, bufory[bufor]);
             if (!pierwsza && wartosc == poprzedniaWartosc)
                 return;
             pierwsza = false;
             poprzedniaWartosc = wartosc;
-            RozdzielLinie(wartosc, QLatin1Char(';'), kawalki);
-            for (const QString &kawalek : std::as_const(kawalki)) {
-                QString tekst = ObetnijBiale(kawalek);
-                if (tekst.isEmpty())
-                    continue;
-                if (tryb != 1)
-                    tekst = tekst.left(1);
-                rozne.dodaj(std::move(tekst));
-            }
+            bufor ^= 1;
+            dodajKawalki(rozne, wartosc, trwala, tryb != 1, kawalki);
         });
     });
-    RozneTeksty wszystkie = std::move(wCzesciach.front());
-    for (size_t k = 1; k < wCzesciach.size(); ++k) {
-        for (QString &tekst : wCzesciach[k].teksty)
-            wszystkie.dodaj(std::move(tekst));
+    RozneTeksty wszystkie;
+    for (const RozneTeksty &czesc : wCzesciach) {
+        for (QStringView tekst : czesc.teksty)
+            wszystkie.dodaj(tekst, true);
     }
-    const QStringList &rozne = wszystkie.teksty;
+    QStringList rozne;
+    rozne.reserve(qsizetype(wszystkie.teksty.size()));
+    for (QStringView tekst : wszystkie.teksty)
+        rozne.append(tekst.toString());
 
     // Then sort by the locale's case-insensitive order; of texts equal in that order the first met stays.
     QCollator collator;
