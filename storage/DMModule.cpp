@@ -22,7 +22,8 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
     }
     // The text goes to the file part by part as the threads build it, enciphered on the way when the file
     // is protected (one key stream over the whole text, run by the building threads in file order while
-    // this one writes), and replaces the old file only once complete.
+    // this one writes), and replaces the old file only once complete. The disk gets the bytes while later
+    // ones are written, and the old file is let go in the background.
     QSaveFile plik(sciezka);
     std::optional<Rc4> szyfr;
     std::function<void(QByteArray &)> szyfruj;
@@ -30,10 +31,22 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
         szyfr.emplace(KluczHasla(Haslo));
         szyfruj = [&szyfr](QByteArray &czesc) { szyfr->apply(czesc.data(), czesc.size()); };
     }
-    const auto pisz = [&](QByteArray &czesc) { return ZapiszWszystko(plik, czesc.constData(), czesc.size()); };
-    const bool zapisany = plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                          && ZbudujCzesci(*kolekcja, Watki > 0 ? Watki : threadsForAllCores(), pisz, Czekanie, szyfruj)
-                          && plik.commit();
+    bool zapisany = plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (zapisany) {
+        ZapisNaDyskWTle naDysk(plik);
+        qint64 dlugosc = 0;
+        const auto pisz = [&](QByteArray &czesc) {
+            if (!ZapiszWszystko(plik, czesc.constData(), czesc.size()))
+                return false;
+            dlugosc += czesc.size();
+            naDysk.zapisano(dlugosc);
+            return true;
+        };
+        zapisany = ZbudujCzesci(*kolekcja, Watki > 0 ? Watki : threadsForAllCores(), pisz, Czekanie, szyfruj);
+        naDysk.zakoncz();
+        const ZastepowanyPlik stary(sciezka);
+        zapisany = zapisany && plik.commit();
+    }
     if (!zapisany) {
         if (powod)
             *powod = plik.errorString();

@@ -2,6 +2,19 @@
 
 #include <QSaveFile>
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Bytes handed to the disk at a time; also the size from which a replaced file is let go in the background.
+constexpr qint64 porcjaDlaDysku = qint64(16) << 20;
+
+}
+
 bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc)
 {
     while (dlugosc > 0) {
@@ -24,4 +37,79 @@ bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *pow
         *powod = plik.errorString();
     plik.cancelWriting();
     return false;
+}
+
+ZapisNaDyskWTle::ZapisNaDyskWTle(QFileDevice &plik) : m_deskryptor(plik.handle())
+{
+}
+
+ZapisNaDyskWTle::~ZapisNaDyskWTle()
+{
+    zakoncz();
+}
+
+void ZapisNaDyskWTle::zapisano(qint64 bajtow)
+{
+    if (m_deskryptor < 0 || bajtow < porcjaDlaDysku)
+        return;
+    {
+        const std::lock_guard blokada(m_mutex);
+        if (m_koniec)
+            return;
+        m_zapisane = bajtow;
+    }
+    if (!m_watek.joinable())
+        m_watek = std::thread([this] { przekazuj(); });
+    m_zmiana.notify_one();
+}
+
+void ZapisNaDyskWTle::zakoncz()
+{
+    {
+        const std::lock_guard blokada(m_mutex);
+        m_koniec = true;
+    }
+    m_zmiana.notify_one();
+    if (m_watek.joinable())
+        m_watek.join();
+}
+
+void ZapisNaDyskWTle::przekazuj()
+{
+    qint64 przekazane = 0;
+    std::unique_lock blokada(m_mutex);
+    for (;;) {
+        m_zmiana.wait(blokada, [&] { return m_koniec || m_zapisane - przekazane >= porcjaDlaDysku; });
+        if (m_koniec)
+            return;
+        const qint64 doBajtu = m_zapisane;
+        blokada.unlock();
+#ifdef Q_OS_LINUX
+        ::sync_file_range(m_deskryptor, przekazane, doBajtu - przekazane, SYNC_FILE_RANGE_WRITE);
+#endif
+        przekazane = doBajtu;
+        blokada.lock();
+    }
+}
+
+ZastepowanyPlik::ZastepowanyPlik(const QString &sciezka)
+{
+#ifdef Q_OS_LINUX
+    m_deskryptor = ::open(QFile::encodeName(sciezka).constData(), O_PATH | O_CLOEXEC);
+    struct stat stan {};
+    m_duzy = m_deskryptor >= 0 && ::fstat(m_deskryptor, &stan) == 0 && S_ISREG(stan.st_mode)
+             && stan.st_size >= porcjaDlaDysku;
+#else
+    Q_UNUSED(sciezka);
+#endif
+}
+
+ZastepowanyPlik::~ZastepowanyPlik()
+{
+    if (m_deskryptor < 0)
+        return;
+    if (m_duzy)
+        std::thread([deskryptor = m_deskryptor] { ::close(deskryptor); }).detach();
+    else
+        ::close(m_deskryptor);
 }

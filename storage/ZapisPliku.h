@@ -3,6 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class QFileDevice;
 class QSaveFile;
 
 // Writes every byte, going on after a short write: a full disk or a size limit then fails the next write,
@@ -13,3 +18,47 @@ bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc);
 // Replaces the file with the bytes; the old file stays whole until the new one is complete. False with the
 // system's reason, when asked, when it could not be written.
 bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *powod);
+
+// Sends a large file's bytes to the disk while more of them are written: a thread of its own starts the
+// writeback of what was written so far, so that the sync at the end (QSaveFile::commit) waits only for the
+// last of it. Nothing is started for the first megabytes, so a small file gets no thread. Errors of the
+// writeback are left to that sync, which reports them.
+class ZapisNaDyskWTle
+{
+public:
+    explicit ZapisNaDyskWTle(QFileDevice &plik);
+    ~ZapisNaDyskWTle();
+    ZapisNaDyskWTle(const ZapisNaDyskWTle &) = delete;
+    ZapisNaDyskWTle &operator=(const ZapisNaDyskWTle &) = delete;
+
+    // The file now holds that many bytes from its start.
+    void zapisano(qint64 bajtow);
+    // Waits for the thread; to be called before the file is closed or committed.
+    void zakoncz();
+
+private:
+    void przekazuj();
+
+    int m_deskryptor;
+    std::thread m_watek;
+    std::mutex m_mutex;
+    std::condition_variable m_zmiana;
+    qint64 m_zapisane = 0;
+    bool m_koniec = false;
+};
+
+// Holds on to the file at the path (when there is one) while a save replaces it, and lets it go afterwards on
+// a thread of its own: the system frees a replaced file's blocks when the last hold on it goes, which for a
+// large file takes a while (about 0.3 s for 700 MB) that the save need not wait for.
+class ZastepowanyPlik
+{
+public:
+    explicit ZastepowanyPlik(const QString &sciezka);
+    ~ZastepowanyPlik();
+    ZastepowanyPlik(const ZastepowanyPlik &) = delete;
+    ZastepowanyPlik &operator=(const ZastepowanyPlik &) = delete;
+
+private:
+    int m_deskryptor = -1;
+    bool m_duzy = false;
+};

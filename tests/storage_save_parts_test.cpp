@@ -171,6 +171,26 @@ private slots:
         }
     }
 
+    // A file of tens of megabytes, sent to the disk while it is written, replacing one as large: the new
+    // file holds exactly the bytes built.
+    void largeFileReplacesALargeFile()
+    {
+        DGBaza baza;
+        wypelnijKsiazkami(*baza.Kolekcja, 90000);
+        const QByteArray jawny = TDM::ZbudujPlik(*baza.Kolekcja);
+        QVERIFY(jawny.size() > (16 << 20));
+        const QString sciezka = m_katalog.filePath(QStringLiteral("duzy.sv"));
+        {
+            QFile stary(sciezka);
+            QVERIFY(stary.open(QIODevice::WriteOnly));
+            QVERIFY(stary.resize(qint64(20) << 20));
+        }
+        TDM dm;
+        QVERIFY(dm.ZapiszBaze(sciezka, baza.Kolekcja.get()));
+        QCOMPARE(czytajPlik(sciezka), jawny);
+        QVERIFY(!dm.PlikZmienionyPrzezInnych(sciezka));
+    }
+
     // A file that cannot be finished (here a size limit half way through the parts) fails with the system's
     // reason, leaves the old file whole and nothing beside it; the waiting hook runs on the calling thread.
     void writeFailingHalfWayKeepsTheOldFile_data()
