@@ -6,12 +6,13 @@
 #include "platform/OrderedParallel.h"
 #include "platform/Registry.h"
 
-#include <QHash>
+#include "core/RangiTekstow.h"
+#include "platform/RadixSort.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <climits>
 #include <numeric>
-#include <optional>
 
 using namespace Porownanie;
 
@@ -50,130 +51,78 @@ int kluczLiczbowy(int rodzaj, QStringView wartosc)
     }
 }
 
-// One sort key's values for every record, worked out once: numbers whose order is the order of Porownaj
-// (amounts, day numbers, integers, or the ranks of texts), or the texts themselves.
+// One sort key's values for every record: numbers whose order is the order of Porownaj (amounts, day
+// numbers, integers, yes/no, or the ranks of texts), and the least and the greatest of them.
 struct Kolumna {
+    int pozycja = -1;
+    int rodzaj = 0;
     bool malejaco = false;
     bool tekstowa = false;
-    bool zRangami = false;
-    std::vector<int> liczby;
-    std::vector<QStringView> teksty;
+    std::vector<int> wartosci;
+    // A text column holds each record's number among its thread's distinct texts until they are ranked.
+    std::vector<RozneTeksty> teksty;
+    qint64 najmniejsza = 0;
+    qint64 najwieksza = 0;
+
+    // The value as a count from the first in the key's order.
+    quint64 odPierwszej(size_t i) const
+    {
+        return quint64(malejaco ? najwieksza - wartosci[i] : wartosci[i] - najmniejsza);
+    }
+    int bity() const { return std::bit_width(quint64(najwieksza - najmniejsza)); }
 };
 
-// Ranks the texts of the given records in the collation order (texts that collate equal share a rank) and
-// turns the column into a numeric one for them. Each distinct text gets one collation key.
-void nadajRangi(Kolumna &kolumna, const std::vector<int> &rekordy, const QCollator &kolator)
+// Thread t's share [od, koniec) of n records.
+std::pair<size_t, size_t> zakresWatku(size_t n, int t, int watki)
 {
-    QHash<QStringView, int> numery;
-    numery.reserve(qsizetype(rekordy.size()));
-    std::vector<QStringView> rozne;
-    std::vector<int> numerTekstu(rekordy.size());
-    for (size_t i = 0; i < rekordy.size(); ++i) {
-        const QStringView tekst = kolumna.teksty[size_t(rekordy[i])];
-        auto it = numery.constFind(tekst);
-        if (it == numery.cend()) {
-            it = numery.insert(tekst, int(rozne.size()));
-            rozne.push_back(tekst);
-        }
-        numerTekstu[i] = it.value();
-    }
-
-    // The keys of many texts are made on every core, each thread with a collator of its own (one collator
-    // is not to be used by several threads at once) set up as the user's.
-    constexpr size_t wieleTekstow = 50000;
-    const int watki = rozne.size() >= wieleTekstow ? threadsForAllCores() : 1;
-    std::vector<std::optional<QCollatorSortKey>> klucze(rozne.size());
-    runParts(watki, [&](int k) {
-        std::optional<QCollator> wlasny;
-        if (k > 0) {
-            wlasny.emplace(kolator.locale());
-            wlasny->setCaseSensitivity(kolator.caseSensitivity());
-            wlasny->setNumericMode(kolator.numericMode());
-            wlasny->setIgnorePunctuation(kolator.ignorePunctuation());
-        }
-        const QCollator &uzyty = wlasny ? *wlasny : kolator;
-        const size_t od = rozne.size() * size_t(k) / size_t(watki);
-        const size_t koniec = rozne.size() * size_t(k + 1) / size_t(watki);
-        for (size_t i = od; i < koniec; ++i)
-            klucze[i].emplace(uzyty.sortKey(rozne[i].toString()));
-    });
-    std::vector<int> wgKolejnosci(klucze.size());
-    std::iota(wgKolejnosci.begin(), wgKolejnosci.end(), 0);
-    parallelStableSort(
-        wgKolejnosci.begin(), wgKolejnosci.end(),
-        [&klucze](int a, int b) { return klucze[size_t(a)]->compare(*klucze[size_t(b)]) < 0; }, watki);
-    std::vector<int> ranga(klucze.size());
-    int biezaca = 0;
-    for (size_t i = 0; i < wgKolejnosci.size(); ++i) {
-        const size_t ten = size_t(wgKolejnosci[i]);
-        if (i > 0 && klucze[size_t(wgKolejnosci[i - 1])]->compare(*klucze[ten]) != 0)
-            ++biezaca;
-        ranga[ten] = biezaca;
-    }
-    kolumna.liczby.resize(kolumna.teksty.size());
-    for (size_t i = 0; i < rekordy.size(); ++i)
-        kolumna.liczby[size_t(rekordy[i])] = ranga[size_t(numerTekstu[i])];
-    kolumna.zRangami = true;
+    return {n * size_t(t) / size_t(watki), n * size_t(t + 1) / size_t(watki)};
 }
 
-// Runs of records that tie on the keys so far, as [poczatek, koniec) in the sorted index.
-using Grupy = std::vector<std::pair<size_t, size_t>>;
-
-// Ranking every text costs a collation key per record; comparing the texts inside small groups is cheaper.
-bool oplacaSieRangowac(const Grupy &grupy)
+// The stable order of the records by the columns, the first column deciding. Columns are packed side by side
+// into 64-bit keys together with the record's index and sorted by the keys' bits; columns that do not fit into
+// one key together are sorted as several keys, the last first, each sort keeping the order of the one before.
+std::vector<quint32> kolejnoscStabilna(const std::vector<Kolumna> &kolumny, size_t n, int watki)
 {
-    double porownania = 0;
-    double rekordy = 0;
-    for (const auto &[poczatek, koniec] : grupy) {
-        const double ile = double(koniec - poczatek);
-        porownania += ile * std::log2(ile);
-        rekordy += ile;
-    }
-    return porownania > 10 * rekordy;
-}
-
-// Sorts each group by one more key (stable, so earlier order is kept among ties) and returns the groups
-// that still tie.
-Grupy uporzadkujGrupy(std::vector<int> &kolejnosc, const Grupy &grupy, Kolumna &kolumna, const QCollator &kolator)
-{
-    if (kolumna.tekstowa && !kolumna.zRangami && oplacaSieRangowac(grupy)) {
-        std::vector<int> rekordy;
-        for (const auto &[poczatek, koniec] : grupy) {
-            rekordy.insert(rekordy.end(), kolejnosc.begin() + qsizetype(poczatek),
-                           kolejnosc.begin() + qsizetype(koniec));
+    const int bityIndeksu = std::bit_width(quint64(n - 1));
+    std::vector<std::vector<const Kolumna *>> porcje;
+    int bityPorcji = 64;
+    for (const Kolumna &kolumna : kolumny) {
+        if (kolumna.bity() == 0)
+            continue;
+        if (bityPorcji + kolumna.bity() + bityIndeksu > 64) {
+            porcje.emplace_back();
+            bityPorcji = 0;
         }
-        nadajRangi(kolumna, rekordy, kolator);
+        porcje.back().push_back(&kolumna);
+        bityPorcji += kolumna.bity();
     }
-    const bool liczbowa = !kolumna.tekstowa || kolumna.zRangami;
-    const bool malejaco = kolumna.malejaco;
-    auto porownaj = [&](int a, int b) {
-        if (liczbowa)
-            return Znak(kolumna.liczby[size_t(a)], kolumna.liczby[size_t(b)]);
-        return kolator.compare(kolumna.teksty[size_t(a)], kolumna.teksty[size_t(b)]);
-    };
-    auto przed = [&](int a, int b) {
-        const int wynik = porownaj(a, b);
-        return malejaco ? wynik > 0 : wynik < 0;
-    };
 
-    Grupy remisy;
-    for (const auto &[poczatek, koniec] : grupy) {
-        const auto od = kolejnosc.begin() + qsizetype(poczatek);
-        // Numbers compare without the collator: a large group is sorted on every core.
-        if (liczbowa)
-            parallelStableSort(od, kolejnosc.begin() + qsizetype(koniec), przed, threadsForAllCores());
-        else
-            std::stable_sort(od, kolejnosc.begin() + qsizetype(koniec), przed);
-        size_t start = poczatek;
-        for (size_t i = poczatek + 1; i <= koniec; ++i) {
-            if (i < koniec && porownaj(kolejnosc[i - 1], kolejnosc[i]) == 0)
-                continue;
-            if (i - start > 1)
-                remisy.push_back({start, i});
-            start = i;
-        }
+    std::vector<quint32> kolejnosc(n);
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::vector<std::uint64_t> klucze(n);
+    const quint64 maskaIndeksu = (quint64(1) << bityIndeksu) - 1;
+    for (auto porcja = porcje.rbegin(); porcja != porcje.rend(); ++porcja) {
+        int bity = 0;
+        for (const Kolumna *kolumna : *porcja)
+            bity += kolumna->bity();
+        runParts(watki, [&](int t) {
+            const auto [od, koniec] = zakresWatku(n, t, watki);
+            for (size_t i = od; i < koniec; ++i) {
+                const quint32 rekord = kolejnosc[i];
+                quint64 klucz = 0;
+                for (const Kolumna *kolumna : *porcja)
+                    klucz = (klucz << kolumna->bity()) | kolumna->odPierwszej(rekord);
+                klucze[i] = (klucz << bityIndeksu) | rekord;
+            }
+        });
+        stableRadixSortBits(klucze, bityIndeksu, bityIndeksu + bity, watki);
+        runParts(watki, [&](int t) {
+            const auto [od, koniec] = zakresWatku(n, t, watki);
+            for (size_t i = od; i < koniec; ++i)
+                kolejnosc[i] = quint32(klucze[i] & maskaIndeksu);
+        });
     }
-    return remisy;
+    return kolejnosc;
 }
 
 QString sciezkaKluczySortowania(const TObiektyQZ &katalog)
@@ -216,44 +165,91 @@ void TObiektyQZ::sortujTeraz()
     if (klucze.empty() || m_obiekty.size() < 2)
         return;
 
-    // One walk over the records reads every key; then the first key orders the whole list and each later
-    // key only the runs of records that tie on the keys before it.
+    // Each thread reads every key of its own share of the records; the texts are ranked, and the records
+    // are ordered by all keys at once.
     const size_t n = size_t(m_obiekty.size());
-    std::vector<int> rodzaje(klucze.size());
+    const int watki = przygotujCzesci();
     std::vector<Kolumna> kolumny(klucze.size());
     for (size_t j = 0; j < klucze.size(); ++j) {
-        rodzaje[j] = Atrybuty[size_t(pozycje[j])].Rodzaj;
-        kolumny[j].malejaco = klucze[j].malejaco;
-        kolumny[j].tekstowa = czyTekstowy(rodzaje[j]);
-        if (kolumny[j].tekstowa)
-            kolumny[j].teksty.resize(n);
-        else
-            kolumny[j].liczby.resize(n);
+        Kolumna &kolumna = kolumny[j];
+        kolumna.pozycja = pozycje[j];
+        kolumna.rodzaj = Atrybuty[size_t(pozycje[j])].Rodzaj;
+        kolumna.malejaco = klucze[j].malejaco;
+        kolumna.tekstowa = czyTekstowy(kolumna.rodzaj);
+        kolumna.wartosci.resize(n);
+        if (kolumna.tekstowa)
+            kolumna.teksty.resize(size_t(watki));
     }
-    size_t i = 0;
-    dlaKazdegoObiektu([&](const TObiektQZ *o) {
-        for (size_t j = 0; j < klucze.size(); ++j) {
-            const QStringView wartosc = o->WartoscNaPozycji(pozycje[j]);
-            if (kolumny[j].tekstowa)
-                kolumny[j].teksty[i] = wartosc;
-            else
-                kolumny[j].liczby[i] = kluczLiczbowy(rodzaje[j], wartosc);
+    std::vector<std::pair<int, int>> zakresyWatkow(size_t(watki) * kolumny.size(), {INT_MAX, INT_MIN});
+    dlaKazdejCzesci(watki, [&](int t, qsizetype od, qsizetype doPozycji) {
+        std::pair<int, int> *zakresy = &zakresyWatkow[size_t(t) * kolumny.size()];
+        // Records some places ahead are loaded into the cache meanwhile: first the record, then, once it is
+        // there, the texts of its keys (not the whole record, most of which the sort does not read).
+        TObiektQZ *const *obiekty = m_obiekty.constData();
+        constexpr qsizetype krok = 8;
+        for (qsizetype i = od; i < doPozycji; ++i) {
+            if (i + 2 * krok < doPozycji) {
+                const char *obiekt = reinterpret_cast<const char *>(obiekty[i + 2 * krok]);
+                __builtin_prefetch(obiekt);
+                __builtin_prefetch(obiekt + sizeof(TObiektQZ) - 1);
+            }
+            if (i + krok < doPozycji) {
+                for (const Kolumna &kolumna : kolumny)
+                    __builtin_prefetch(obiekty[i + krok]->WartoscNaPozycji(kolumna.pozycja).data());
+            }
+            const TObiektQZ *o = obiekty[i];
+            for (size_t j = 0; j < kolumny.size(); ++j) {
+                Kolumna &kolumna = kolumny[j];
+                const QStringView wartosc = o->WartoscNaPozycji(kolumna.pozycja);
+                if (kolumna.tekstowa) {
+                    kolumna.wartosci[size_t(i)] = int(kolumna.teksty[size_t(t)].Numer(wartosc));
+                } else {
+                    const int liczba = kluczLiczbowy(kolumna.rodzaj, wartosc);
+                    kolumna.wartosci[size_t(i)] = liczba;
+                    zakresy[j] = {std::min(zakresy[j].first, liczba), std::max(zakresy[j].second, liczba)};
+                }
+            }
         }
-        ++i;
     });
 
-    const QCollator &kolator = KolatorUzytkownika();
-    std::vector<int> kolejnosc(n);
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-    // Stable throughout: records that tie on every key keep the order they had.
-    Grupy grupy{{0, n}};
-    for (size_t j = 0; j < kolumny.size() && !grupy.empty(); ++j)
-        grupy = uporzadkujGrupy(kolejnosc, grupy, kolumny[j], kolator);
+    std::vector<std::vector<std::vector<quint32>>> rangi(kolumny.size());
+    for (size_t j = 0; j < kolumny.size(); ++j) {
+        Kolumna &kolumna = kolumny[j];
+        if (kolumna.tekstowa) {
+            quint32 liczbaRang = 0;
+            rangi[j] = NadajRangi(kolumna.teksty, KolatorUzytkownika(), watki, liczbaRang);
+            kolumna.najmniejsza = 0;
+            kolumna.najwieksza = qint64(liczbaRang) - 1;
+        } else {
+            kolumna.najmniejsza = INT_MAX;
+            kolumna.najwieksza = INT_MIN;
+            for (int t = 0; t < watki; ++t) {
+                const auto &[najmniejsza, najwieksza] = zakresyWatkow[size_t(t) * kolumny.size() + j];
+                kolumna.najmniejsza = std::min<qint64>(kolumna.najmniejsza, najmniejsza);
+                kolumna.najwieksza = std::max<qint64>(kolumna.najwieksza, najwieksza);
+            }
+        }
+    }
+    dlaKazdejCzesci(watki, [&](int t, qsizetype od, qsizetype doPozycji) {
+        for (size_t j = 0; j < kolumny.size(); ++j) {
+            if (!kolumny[j].tekstowa)
+                continue;
+            const std::vector<quint32> &rangiWatku = rangi[j][size_t(t)];
+            int *wartosci = kolumny[j].wartosci.data();
+            for (qsizetype i = od; i < doPozycji; ++i)
+                wartosci[i] = int(rangiWatku[size_t(wartosci[i])]);
+        }
+    });
 
-    QList<TObiektQZ *> posortowane;
-    posortowane.reserve(qsizetype(n));
-    for (int i : kolejnosc)
-        posortowane.append(m_obiekty[i]);
+    // Stable throughout: records that tie on every key keep the order they had.
+    const std::vector<quint32> kolejnosc = kolejnoscStabilna(kolumny, n, watki);
+    QList<TObiektQZ *> posortowane(qsizetype(n), nullptr);
+    TObiektQZ **cel = posortowane.data();
+    TObiektQZ *const *obiekty = m_obiekty.constData();
+    dlaKazdejCzesci(watki, [&](int, qsizetype od, qsizetype doPozycji) {
+        for (qsizetype i = od; i < doPozycji; ++i)
+            cel[i] = obiekty[kolejnosc[size_t(i)]];
+    });
     m_obiekty.swap(posortowane);
     UniewaznijWidoczne();
 }

@@ -3,9 +3,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -131,4 +133,72 @@ void parallelStableSort(Iterator first, Iterator last, Less less, int threads)
                                less);
         });
     }
+}
+
+// Sorts like std::sort (equal elements in no particular order), on up to that many threads: the range is
+// split into buckets by splitters drawn from evenly spaced samples, so that all elements equal to each other
+// fall into one bucket; the buckets are then sorted side by side. less is called from several threads at
+// once, so it must only read. Short ranges are sorted on the calling thread.
+template <typename T, typename Less>
+void parallelSort(std::vector<T> &values, Less less, int threads)
+{
+    constexpr std::size_t shortest = std::size_t(1) << 16;
+    const std::size_t n = values.size();
+    if (threads < 2 || n < shortest) {
+        std::sort(values.begin(), values.end(), less);
+        return;
+    }
+    const std::size_t buckets = 8 * std::size_t(threads);
+    constexpr std::size_t samplesPerBucket = 32;
+    std::vector<T> samples;
+    samples.reserve(buckets * samplesPerBucket);
+    for (std::size_t i = 0; i < buckets * samplesPerBucket; ++i)
+        samples.push_back(values[(2 * i + 1) * n / (2 * buckets * samplesPerBucket)]);
+    std::sort(samples.begin(), samples.end(), less);
+    std::vector<T> splitters;
+    for (std::size_t b = 1; b < buckets; ++b)
+        splitters.push_back(samples[b * samplesPerBucket]);
+
+    // Each element goes to the bucket after the last splitter not above it.
+    std::vector<std::uint32_t> bucketOf(n);
+    std::vector<std::size_t> starts(std::size_t(threads) * buckets, 0);
+    const auto slice = [n, threads](int t) {
+        return std::pair{n * std::size_t(t) / std::size_t(threads), n * std::size_t(t + 1) / std::size_t(threads)};
+    };
+    runParts(threads, [&](int t) {
+        const auto [from, to] = slice(t);
+        std::size_t *count = starts.data() + std::size_t(t) * buckets;
+        for (std::size_t i = from; i < to; ++i) {
+            const std::size_t b = std::size_t(std::upper_bound(splitters.begin(), splitters.end(), values[i], less)
+                                              - splitters.begin());
+            bucketOf[i] = std::uint32_t(b);
+            ++count[b];
+        }
+    });
+    std::vector<std::size_t> bucketStart(buckets + 1, 0);
+    std::size_t sum = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        bucketStart[b] = sum;
+        for (int t = 0; t < threads; ++t) {
+            std::size_t &slot = starts[std::size_t(t) * buckets + b];
+            const std::size_t count = slot;
+            slot = sum;
+            sum += count;
+        }
+    }
+    bucketStart[buckets] = n;
+    std::vector<T> sorted(n);
+    runParts(threads, [&](int t) {
+        const auto [from, to] = slice(t);
+        std::size_t *next = starts.data() + std::size_t(t) * buckets;
+        for (std::size_t i = from; i < to; ++i)
+            sorted[next[bucketOf[i]]++] = std::move(values[i]);
+    });
+    std::atomic<std::size_t> nextBucket{0};
+    runParts(threads, [&](int) {
+        for (std::size_t b = nextBucket++; b < buckets; b = nextBucket++)
+            std::sort(sorted.begin() + std::ptrdiff_t(bucketStart[b]), sorted.begin() + std::ptrdiff_t(bucketStart[b + 1]),
+                      less);
+    });
+    values.swap(sorted);
 }
