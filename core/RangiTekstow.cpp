@@ -1,5 +1,6 @@
 #include "core/RangiTekstow.h"
 
+#include "core/Porownanie.h"
 #include "platform/OrderedParallel.h"
 
 #include <QCollatorSortKey>
@@ -121,17 +122,6 @@ Polaczenie polacz(const std::vector<RozneTeksty> &zbiory, int watki)
     return wynik;
 }
 
-// A collator set up as the given one, for another thread (one collator is not to be used by several threads
-// at once).
-QCollator kolatorJak(const QCollator &wzor)
-{
-    QCollator kolator(wzor.locale());
-    kolator.setCaseSensitivity(wzor.caseSensitivity());
-    kolator.setNumericMode(wzor.numericMode());
-    kolator.setIgnorePunctuation(wzor.ignorePunctuation());
-    return kolator;
-}
-
 // The rank of each text in the collation order; each text gets one collation key.
 std::vector<std::uint32_t> rangiWKolejnosci(const std::vector<QStringView> &teksty, const QCollator &kolator,
                                             int watki, std::uint32_t &liczbaRang)
@@ -150,7 +140,7 @@ std::vector<std::uint32_t> rangiWKolejnosci(const std::vector<QStringView> &teks
     runParts(watkiKluczy, [&](int k) {
         std::optional<QCollator> wlasny;
         if (k > 0)
-            wlasny.emplace(kolatorJak(kolator));
+            wlasny.emplace(Porownanie::KopiaKolatora(kolator));
         const QCollator &uzyty = wlasny ? *wlasny : kolator;
         const auto [od, koniec] = zakres(k);
         for (std::size_t i = od; i < koniec; ++i)
