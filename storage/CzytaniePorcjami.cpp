@@ -1,5 +1,6 @@
 #include "storage/CzytaniePorcjami.h"
 
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -134,6 +135,8 @@ public:
 
     bool czytaj(QByteArrayView przeczytane, const PrzyjecieDziecka &przyjmij, QByteArray &ogon)
     {
+        // Every stretch in use fits back without allocating: a parsing thread never fails handing one back.
+        m_wolne.reserve(m_naprzod + size_t(std::max(m_ustawienia.watki, 1)) + 2);
         m_watki.emplace_back([this, przeczytane] { czytajPlik(przeczytane); });
         for (int i = 0; i < std::max(m_ustawienia.watki, 1); ++i)
             m_watki.emplace_back([this] { parsuj(); });
@@ -244,6 +247,7 @@ private:
     // has the held-back bytes after it becomes a piece, and the rest starts the next one.
     void czytajPlik(QByteArrayView przeczytane)
     {
+        pthread_setname_np(pthread_self(), "odczyt pliku");
         try {
             Bufor biezacy = wezBufor();
             biezacy.zapewnij(przeczytane.size() + m_rozmiar + m_wstrzymane);
@@ -291,6 +295,7 @@ private:
     // A parsing thread: one reader of records and one document for all its pieces.
     void parsuj()
     {
+        pthread_setname_np(pthread_self(), "odczyt porcji");
         std::optional<CzytnikObiektu> czytnik;
         pugi::xml_document dokument;
         std::unique_lock lock(m_mutex);
