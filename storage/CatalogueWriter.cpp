@@ -4,12 +4,17 @@
 #include "core/TObiektyQZ.h"
 #include "platform/OrderedParallel.h"
 
+#include <bit>
 #include <chrono>
 #include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,6 +36,33 @@ char *zakodujTekst(char *p, QStringView tekst)
     const char16_t *s = tekst.utf16();
     const qsizetype n = tekst.size();
     for (qsizetype i = 0; i < n; ++i) {
+#if defined(__SSE2__)
+        // Eight units at a time while they are plain printable ASCII (0x20 to 0x7F, no '"', '&', '<' or
+        // '>'): narrowed to eight bytes at once; the units before the first other one are kept. The eight
+        // bytes stored always fit: at least eight units are left, each with room for six bytes.
+        while (i + 8 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+            __m128i inne = _mm_or_si128(_mm_subs_epu16(v, _mm_set1_epi16(0x7F)),
+                                        _mm_subs_epu16(_mm_set1_epi16(0x20), v));
+            inne = _mm_or_si128(inne, _mm_cmpeq_epi16(v, _mm_set1_epi16('"')));
+            inne = _mm_or_si128(inne, _mm_cmpeq_epi16(v, _mm_set1_epi16('&')));
+            inne = _mm_or_si128(inne, _mm_cmpeq_epi16(v, _mm_set1_epi16('<')));
+            inne = _mm_or_si128(inne, _mm_cmpeq_epi16(v, _mm_set1_epi16('>')));
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(p), _mm_packus_epi16(v, v));
+            // Two bits per unit that is not plain.
+            const unsigned bity = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(inne, _mm_setzero_si128()))) & 0xFFFF;
+            if (bity) {
+                const int zwykle = std::countr_zero(bity) / 2;
+                p += zwykle;
+                i += zwykle;
+                break;
+            }
+            p += 8;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+#endif
         const char16_t c = s[i];
         // Most characters are plain printable ASCII: copied as they are.
         if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'&' && c != u'<' && c != u'>') {
@@ -70,57 +102,54 @@ char *zakodujTekst(char *p, QStringView tekst)
     return p;
 }
 
-void dopiszTekst(QByteArray &cel, QStringView tekst)
+// Writes the number from p on (at most 20 bytes); gives the end.
+char *wpiszLiczbe(char *p, long long liczba)
 {
-    const qsizetype start = cel.size();
-    cel.resize(start + tekst.size() * najdluzszyZnak);
-    char *p = zakodujTekst(cel.data() + start, tekst);
-    cel.resize(p - cel.constData());
-}
-
-// ` Nazwa="wartosc"` with the start given whole: one resize of the target per value.
-void dopiszWartosc(QByteArray &cel, const QByteArray &poczatek, QStringView tekst)
-{
-    const qsizetype start = cel.size();
-    cel.resize(start + poczatek.size() + tekst.size() * najdluzszyZnak + 1);
-    char *p = cel.data() + start;
-    std::memcpy(p, poczatek.constData(), size_t(poczatek.size()));
-    p = zakodujTekst(p + poczatek.size(), tekst);
-    *p++ = '"';
-    cel.resize(p - cel.constData());
-}
-
-void dopiszLiczbe(QByteArray &cel, long long liczba)
-{
-    char cyfry[24];
-    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
-    cel.append(cyfry, wynik.ptr - cyfry);
+    return std::to_chars(p, p + 20, liczba).ptr;
 }
 
 // ` nazwa="liczba"`
 void dopiszAtrybut(QByteArray &cel, const char *nazwa, long long liczba)
 {
-    cel.append(' ').append(nazwa).append("=\"");
-    dopiszLiczbe(cel, liczba);
-    cel.append('"');
+    char cyfry[20];
+    cel.append(' ').append(nazwa).append("=\"").append(cyfry, wpiszLiczbe(cyfry, liczba) - cyfry).append('"');
+}
+
+// Bytes the photo or document entries can take at most.
+qsizetype najwiecejNaPliki(const QList<TPlikM> &pliki)
+{
+    qsizetype bajtow = 32;
+    for (const TPlikM &plik : pliki)
+        bajtow += 3 * 40 + (plik.Nazwa.size() + plik.Sciezka.size() + plik.NaWydruku.size()) * najdluzszyZnak;
+    return bajtow;
 }
 
 // The photo or document entries: the count, then name, path and print flag of each, numbered from 1.
-void dopiszPliki(QByteArray &cel, const char *przedrostek, const QList<TPlikM> &pliki)
+char *wpiszPliki(char *p, const char *przedrostek, const QList<TPlikM> &pliki)
 {
-    dopiszAtrybut(cel, przedrostek, pliki.size());
+    *p++ = ' ';
+    p = dopiszStale(p, przedrostek);
+    *p++ = '=';
+    *p++ = '"';
+    p = wpiszLiczbe(p, pliki.size());
+    *p++ = '"';
     static const char pola[3] = {'N', 'P', 'S'};
     for (qsizetype k = 1; k <= pliki.size(); ++k) {
         const TPlikM &plik = pliki[k - 1];
         const QString *teksty[3] = {&plik.Nazwa, &plik.Sciezka, &plik.NaWydruku};
         for (int pole = 0; pole < 3; ++pole) {
-            cel.append(' ').append(przedrostek).append(pola[pole]).append('_');
-            dopiszLiczbe(cel, k);
-            cel.append("=\"");
-            dopiszTekst(cel, *teksty[pole]);
-            cel.append('"');
+            *p++ = ' ';
+            p = dopiszStale(p, przedrostek);
+            *p++ = pola[pole];
+            *p++ = '_';
+            p = wpiszLiczbe(p, k);
+            *p++ = '=';
+            *p++ = '"';
+            p = zakodujTekst(p, *teksty[pole]);
+            *p++ = '"';
         }
     }
+    return p;
 }
 
 // The parts of the file that do not depend on the books: the start up to the books and the end after them.
@@ -164,25 +193,45 @@ std::vector<Pole> polaZapisu(const TObiektyQZ &kolekcja)
     return pola;
 }
 
-// Appends the lines of the books [od, koniec) of the list.
+// Appends the lines of the books [od, koniec) of the list. Each line is written through a pointer into room
+// made for the longest it can be.
 void zbudujKsiazki(QByteArray &tekst, const QList<TObiektQZ *> &obiekty, qsizetype od, qsizetype koniec,
                    const std::vector<Pole> &pola)
 {
-    // Room for a typical book, so that the text is seldom moved while it grows.
-    tekst.reserve(tekst.size() + (koniec - od) * 1024);
+    qsizetype uzyte = tekst.size();
+    // Room for a typical book, so that the text is seldom moved while it grows; all of it made writable.
+    tekst.reserve(uzyte + (koniec - od) * 1024);
+    tekst.resize(tekst.capacity());
+    std::vector<QStringView> wartosci(pola.size());
     for (qsizetype i = od; i < koniec; ++i) {
         const TObiektQZ *o = obiekty[i];
-        tekst.append("    <Obiekt");
-        dopiszAtrybut(tekst, "ID", o->Numer);
-        for (const Pole &pole : pola) {
-            const QStringView wartosc = o->WartoscNaPozycji(pole.pozycja);
-            if (!wartosc.isEmpty())
-                dopiszWartosc(tekst, pole.poczatek, wartosc);
+        qsizetype najwiecej = 48;
+        for (size_t k = 0; k < pola.size(); ++k) {
+            wartosci[k] = o->WartoscNaPozycji(pola[k].pozycja);
+            if (!wartosci[k].isEmpty())
+                najwiecej += pola[k].poczatek.size() + 1 + wartosci[k].size() * najdluzszyZnak;
         }
-        dopiszPliki(tekst, "ZDJ", o->Zdjecia);
-        dopiszPliki(tekst, "DOK", o->Dokumenty);
-        tekst.append("/>\r\n");
+        najwiecej += najwiecejNaPliki(o->Zdjecia) + najwiecejNaPliki(o->Dokumenty);
+        if (tekst.size() - uzyte < najwiecej)
+            tekst.resize(std::max(uzyte + najwiecej, 2 * tekst.size()));
+        char *p = tekst.data() + uzyte;
+        p = dopiszStale(p, "    <Obiekt ID=\"");
+        p = wpiszLiczbe(p, o->Numer);
+        *p++ = '"';
+        for (size_t k = 0; k < pola.size(); ++k) {
+            if (wartosci[k].isEmpty())
+                continue;
+            const QByteArray &poczatek = pola[k].poczatek;
+            std::memcpy(p, poczatek.constData(), size_t(poczatek.size()));
+            p = zakodujTekst(p + poczatek.size(), wartosci[k]);
+            *p++ = '"';
+        }
+        p = wpiszPliki(p, "ZDJ", o->Zdjecia);
+        p = wpiszPliki(p, "DOK", o->Dokumenty);
+        p = dopiszStale(p, "/>\r\n");
+        uzyte = p - tekst.constData();
     }
+    tekst.resize(uzyte);
 }
 
 // Books per part of the text that one thread builds at a time.

@@ -78,6 +78,41 @@ void wypelnijKsiazkami(TObiektyQZ &k, int liczba)
     }
 }
 
+// A piece of a value and the bytes the file holds for it.
+struct Znak {
+    QString tekst;
+    QByteArray zapis;
+};
+
+const QList<Znak> &znaki()
+{
+    static const QList<Znak> lista{
+        {QStringLiteral("a"), "a"},
+        {QStringLiteral("Zw "), "Zw "},
+        {QStringLiteral("~"), "~"},
+        {QString(QChar(0x7F)), "\x7F"},
+        {QStringLiteral("\""), "&quot;"},
+        {QStringLiteral("&"), "&amp;"},
+        {QStringLiteral("<"), "&lt;"},
+        {QStringLiteral(">"), "&gt;"},
+        {QStringLiteral("\t"), "&#9;"},
+        {QStringLiteral("\n"), "&#10;"},
+        {QStringLiteral("\r"), "&#13;"},
+        {QString(QChar(0x01)), ""},
+        {QString(QChar(0x1F)), ""},
+        {QString(QChar(0x80)), "\xC2\x80"},
+        {QStringLiteral("ą"), "\xC4\x85"},
+        {QString(QChar(0x7FF)), "\xDF\xBF"},
+        {QStringLiteral("€"), "\xE2\x82\xAC"},
+        {QString::fromUcs4(U"\U0001F600", 1), "\xF0\x9F\x98\x80"},
+        {QString(QChar(0xD800)), ""},   // half a pair: never followed by the other half below
+        {QString(QChar(0xDC00)), ""},
+        {QString(QChar(0xFFFE)), ""},
+        {QString(QChar(0xFFFF)), ""},
+    };
+    return lista;
+}
+
 QByteArray czytajPlik(const QString &sciezka)
 {
     QFile plik(sciezka);
@@ -127,6 +162,48 @@ private slots:
             od += n;
         }
         QCOMPARE(szyfrowany, oczekiwany);
+    }
+
+    // Every kind of character at every place of a value, among runs of plain ASCII of every length, is
+    // written as the file holds it: escaped, as UTF-8, or dropped.
+    void valuesAreWrittenCharacterByCharacter()
+    {
+        DGBaza baza;
+        QList<QByteArray> oczekiwane;   // null for an empty value, which is not written
+        quint32 los = 12345;
+        const auto nastepny = [&los](quint32 zakres) {
+            los = los * 1103515245u + 12345u;
+            return (los >> 8) % zakres;
+        };
+        for (int ksiazka = 0; ksiazka < 3000; ++ksiazka) {
+            QString tytul;
+            QByteArray zapis;
+            int poprzedni = -1;
+            const quint32 dlugosc = nastepny(24);
+            for (quint32 k = 0; k < dlugosc; ++k) {
+                // Mostly plain letters, so that long plain runs meet every other character.
+                int z = nastepny(4) ? 0 : int(nastepny(quint32(znaki().size())));
+                if (poprzedni == 18 && z == 19)
+                    z = 0;
+                tytul += znaki()[z].tekst;
+                zapis += znaki()[z].zapis;
+                poprzedni = z;
+            }
+            dodaj(*baza.Kolekcja, ksiazka + 1, {{2, tytul}, {4, tytul}});
+            oczekiwane << (tytul.isEmpty() ? QByteArray() : zapis.isNull() ? QByteArray("") : zapis);
+        }
+        const QByteArray plik = TDM::ZbudujPlik(*baza.Kolekcja);
+        qsizetype od = 0;
+        for (int ksiazka = 0; ksiazka < oczekiwane.size(); ++ksiazka) {
+            const QByteArray &tytul = oczekiwane[ksiazka];
+            QByteArray linia = "    <Obiekt ID=\"" + QByteArray::number(ksiazka + 1) + '"';
+            if (!tytul.isNull())
+                linia += " Tytul=\"" + tytul + "\" Autor=\"" + tytul + '"';
+            linia += " ZDJ=\"0\" DOK=\"0\"/>\r\n";
+            od = plik.indexOf("    <Obiekt ID=", od);
+            QCOMPARE(plik.mid(od, linia.size()), linia);
+            od += linia.size();
+        }
     }
 
     // The step that runs on the parts in order sees them in file order on any number of threads, and the
