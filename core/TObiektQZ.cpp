@@ -189,6 +189,28 @@ quint64 *kopiaRobocza(const quint64 *blok, quint32 bajty)
     return kopia.data();
 }
 
+// The bitmap and the ends of the set values from the ends of all values. Without a branch per position: an end
+// is written at every position and kept only when its value is set, so one more may be written past the last,
+// where the text (at least one unit per set value) is copied afterwards.
+template <typename Koniec>
+void zapiszMapeIKonce(quint64 *mapa, Koniec *cel, const quint32 *konce, int liczba)
+{
+    quint32 poprzedni = 0;
+    for (int slowo = 0; slowo * 64 < liczba; ++slowo) {
+        quint64 bity = 0;
+        const int koniecSlowa = qMin(liczba, slowo * 64 + 64);
+        for (int p = slowo * 64; p < koniecSlowa; ++p) {
+            const quint32 k = konce[p];
+            const bool ustawiona = k != poprzedni;
+            *cel = Koniec(k);
+            cel += ustawiona;
+            bity |= quint64(ustawiona) << (p & 63);
+            poprzedni = k;
+        }
+        mapa[slowo] = bity;
+    }
+}
+
 // The value at a position of the block; WartoscNaPozycji's way for the positions past the first 64.
 Q_NEVER_INLINE QStringView wartoscWBloku(const quint64 *blok, int liczba, int pozycja)
 {
@@ -341,9 +363,9 @@ void TObiektQZ::UstawWartosc(int id, const QString &tekst)
 void TObiektQZ::UstawWartosci(QString teksty, const quint32 *konce)
 {
     Q_ASSERT(m_liczba == 0 || qsizetype(konce[m_liczba - 1]) == teksty.size());
-    int ustawione = 0;
-    for (int p = 0; p < m_liczba; ++p)
-        ustawione += konce[p] > (p ? konce[p - 1] : 0) ? 1 : 0;
+    int ustawione = m_liczba && konce[0] != 0;
+    for (int p = 1; p < m_liczba; ++p)
+        ustawione += konce[p] != konce[p - 1];
     if (ustawione == 0) {
         zastapBlok(nullptr, 0);
         return;
@@ -352,14 +374,11 @@ void TObiektQZ::UstawWartosci(QString teksty, const quint32 *konce)
     const qsizetype bajty = UkladBloku::bajty(u.slowa, u.ustawione, u.szerokie, teksty.size());
     quint64 *blok = przydzielBlok(bajty);
     zapiszNaglowek(blok, quint32(bajty), u);
-    std::memset(blok + 1, 0, size_t(u.slowa) * sizeof(quint64));
-    int j = 0;
-    for (int p = 0; p < m_liczba; ++p) {
-        if (konce[p] > (p ? konce[p - 1] : 0)) {
-            blok[1 + (p >> 6)] |= quint64(1) << (p & 63);
-            ustawKoniec(blok, u, j++, konce[p]);
-        }
-    }
+    char *konceBloku = reinterpret_cast<char *>(blok + 1 + u.slowa);
+    if (u.szerokie)
+        zapiszMapeIKonce(blok + 1, reinterpret_cast<quint32 *>(konceBloku), konce, m_liczba);
+    else
+        zapiszMapeIKonce(blok + 1, reinterpret_cast<quint16 *>(konceBloku), konce, m_liczba);
     std::memcpy(const_cast<char16_t *>(tekstBloku(blok, u)), teksty.utf16(), size_t(teksty.size()) * sizeof(char16_t));
     zastapBlok(blok, quint32(bajty));
 }
