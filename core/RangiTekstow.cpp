@@ -66,15 +66,11 @@ struct Polaczenie {
     std::vector<std::vector<std::uint32_t>> miejsca;   // [set][text of the set]
 };
 
-// Texts are told apart by their hashes: many texts are split by the top bits of the hash into parts, and
-// each part is gathered from every set in turn on one thread.
+// Texts are told apart by their hashes: on several threads, the texts are split by the top bits of the hash
+// into parts, and each part is gathered from every set in turn on one thread.
 Polaczenie polacz(const std::vector<RozneTeksty> &zbiory, int watki)
 {
-    std::size_t wszystkie = 0;
-    for (const RozneTeksty &zbior : zbiory)
-        wszystkie += zbior.Liczba();
-    constexpr std::size_t wieleTekstow = 1 << 14;
-    const std::size_t czesci = watki > 1 && wszystkie >= wieleTekstow ? 256 : 1;
+    const std::size_t czesci = watki > 1 ? 256 : 1;
     const auto czesc = [czesci](std::size_t skrot) { return czesci == 1 ? 0 : skrot >> 56; };
 
     // Each set's texts ordered by part, and where each part begins.
@@ -146,16 +142,28 @@ std::vector<std::uint32_t> rangiWKolejnosci(const std::vector<QStringView> &teks
         for (std::size_t i = od; i < koniec; ++i)
             klucze[i].emplace(uzyty.sortKey(QString::fromRawData(teksty[i].data(), teksty[i].size())));
     });
-    std::vector<std::uint32_t> wgKolejnosci(teksty.size());
-    std::iota(wgKolejnosci.begin(), wgKolejnosci.end(), 0);
+    // The keys are sorted by their addresses, which saves a step through the list on every comparison.
+    struct KluczTekstu {
+        const QCollatorSortKey *klucz = nullptr;
+        std::uint32_t tekst = 0;
+    };
+    std::vector<KluczTekstu> wgKolejnosci(teksty.size());
+    for (std::uint32_t i = 0; i < teksty.size(); ++i)
+        wgKolejnosci[i] = {&*klucze[i], i};
     parallelSort(
-        wgKolejnosci, [&klucze](std::uint32_t a, std::uint32_t b) { return klucze[a]->compare(*klucze[b]) < 0; },
+        wgKolejnosci, [](const KluczTekstu &a, const KluczTekstu &b) { return a.klucz->compare(*b.klucz) < 0; },
         watkiKluczy);
+    // Where a new rank begins: neighbours compared on every core, then counted in order.
+    std::vector<unsigned char> nowaRanga(teksty.size(), 0);
+    runParts(watkiKluczy, [&](int k) {
+        const auto [od, koniec] = zakres(k);
+        for (std::size_t i = std::max<std::size_t>(od, 1); i < koniec; ++i)
+            nowaRanga[i] = wgKolejnosci[i - 1].klucz->compare(*wgKolejnosci[i].klucz) != 0;
+    });
     std::uint32_t biezaca = 0;
-    for (std::size_t i = 1; i < wgKolejnosci.size(); ++i) {
-        if (klucze[wgKolejnosci[i - 1]]->compare(*klucze[wgKolejnosci[i]]) != 0)
-            ++biezaca;
-        ranga[wgKolejnosci[i]] = biezaca;
+    for (std::size_t i = 0; i < wgKolejnosci.size(); ++i) {
+        biezaca += nowaRanga[i];
+        ranga[wgKolejnosci[i].tekst] = biezaca;
     }
     liczbaRang = biezaca + 1;
     // Each thread frees the keys it made.
@@ -171,9 +179,15 @@ std::vector<std::uint32_t> rangiWKolejnosci(const std::vector<QStringView> &teks
 std::vector<std::vector<std::uint32_t>> NadajRangi(const std::vector<RozneTeksty> &zbiory, const QCollator &kolator,
                                                    int watki, std::uint32_t &liczbaRang)
 {
-    Polaczenie polaczenie = polacz(zbiory, watki);
+    // A few texts are joined on one thread: the threads would cost more than the work.
+    std::size_t wszystkie = 0;
+    for (const RozneTeksty &zbior : zbiory)
+        wszystkie += zbior.Liczba();
+    constexpr std::size_t wieleTekstow = 1 << 14;
+    const int watkiLaczenia = wszystkie >= wieleTekstow ? watki : 1;
+    Polaczenie polaczenie = polacz(zbiory, watkiLaczenia);
     const std::vector<std::uint32_t> ranga = rangiWKolejnosci(polaczenie.teksty, kolator, watki, liczbaRang);
-    dlaKazdego(zbiory.size(), watki, [&](std::size_t s) {
+    dlaKazdego(zbiory.size(), watkiLaczenia, [&](std::size_t s) {
         for (std::uint32_t &miejsce : polaczenie.miejsca[s])
             miejsce = ranga[miejsce];
     });
