@@ -189,8 +189,10 @@ void TObiektyQZ::sortujTeraz()
         constexpr qsizetype krok = 8;
         for (qsizetype i = od; i < doPozycji; ++i) {
             if (i + 2 * krok < doPozycji) {
+                // Every line of the record: a record not aligned to a line may span three.
                 const char *obiekt = reinterpret_cast<const char *>(obiekty[i + 2 * krok]);
-                __builtin_prefetch(obiekt);
+                for (size_t bajt = 0; bajt < sizeof(TObiektQZ); bajt += 64)
+                    __builtin_prefetch(obiekt + bajt);
                 __builtin_prefetch(obiekt + sizeof(TObiektQZ) - 1);
             }
             if (i + krok < doPozycji) {
