@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -52,6 +53,43 @@ inline pugi::xml_node znajdzElement(const pugi::xml_node &rodzic, const char *na
             return w;
     }
     return {};
+}
+
+// Decodes UTF-8 made only of ASCII and two-byte sequences (as Polish text is) straight into UTF-16 at
+// cel, moving it on; false, with cel where it was, at anything else (three- and four-byte sequences, a
+// byte order mark, invalid bytes), which is then left whole to Qt's decoder. Writes at most dlugosc units.
+inline bool dekodujWprost(const char *tekst, qsizetype dlugosc, char16_t *&cel)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(tekst);
+    const auto *const koniec = p + dlugosc;
+    char16_t *c = cel;
+    while (p < koniec) {
+        // Eight ASCII bytes at a time.
+        while (koniec - p >= 8) {
+            std::uint64_t slowo;
+            std::memcpy(&slowo, p, 8);
+            if (slowo & 0x8080808080808080ull)
+                break;
+            for (int k = 0; k < 8; ++k)
+                c[k] = char16_t(p[k]);
+            p += 8;
+            c += 8;
+        }
+        if (p == koniec)
+            break;
+        const unsigned bajt = *p;
+        if (bajt < 0x80) {
+            *c++ = char16_t(bajt);
+            ++p;
+        } else if (bajt >= 0xC2 && bajt <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            *c++ = char16_t(((bajt & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else {
+            return false;
+        }
+    }
+    cel = c;
+    return true;
 }
 
 // One numbered attribute of a photo or document entry (ZDJN_3, DOKS_1, ...).
@@ -219,16 +257,23 @@ private:
         }
         if (miejsce == 0)
             return;
-        QString teksty(miejsce, Qt::Uninitialized);
-        QChar *const poczatek = teksty.data();
+        // One text for all the books this reader builds: the record keeps a copy of its part, so the
+        // same memory serves the next book (were it kept, the next book's writing would copy it first).
+        m_teksty.resize(miejsce);
+        QChar *const poczatek = m_teksty.data();
         QChar *p = poczatek;
         for (size_t pozycja = 0; pozycja < m_wartosci.size(); ++pozycja) {
-            if (m_dlugosci[pozycja])
-                p = m_dekoder.appendToBuffer(p, QByteArrayView(m_wartosci[pozycja], m_dlugosci[pozycja]));
+            if (const qsizetype dlugosc = m_dlugosci[pozycja]) {
+                char16_t *cel = reinterpret_cast<char16_t *>(p);
+                if (dekodujWprost(m_wartosci[pozycja], dlugosc, cel))
+                    p = reinterpret_cast<QChar *>(cel);
+                else
+                    p = m_dekoder.appendToBuffer(p, QByteArrayView(m_wartosci[pozycja], dlugosc));
+            }
             m_konce[pozycja] = quint32(p - poczatek);
         }
-        teksty.truncate(p - poczatek);
-        obiekt.UstawWartosci(std::move(teksty), m_konce.data());
+        m_teksty.truncate(p - poczatek);
+        obiekt.UstawWartosci(m_teksty, m_konce.data());
     }
 
     // The entries of one kind: name and path of each of the counted entries are required, the flag is not.
@@ -267,6 +312,7 @@ private:
 
     TablicaNazw m_nazwy;
     QStringDecoder m_dekoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QString m_teksty;
     std::vector<qsizetype> m_dlugosci;
     std::vector<quint32> m_konce;
     std::vector<const char *> m_wartosci;

@@ -1,6 +1,7 @@
 #include "core/Bazaunit.h"
 #include "platform/Rc4.h"
 #include "storage/Cryptograph.h"
+#include "storage/CzytnikObiektu.h"
 #include "storage/DMModule.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
@@ -215,6 +216,43 @@ private slots:
                 QCOMPARE(wTrakcie, potem);
             }
         }
+    }
+
+    // The values' own decoding takes ASCII and two-byte sequences and decodes them as Qt does; anything
+    // else is left to Qt's decoder with nothing written.
+    void valuesDecodeAsQtDoes_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<bool>("wprost");
+
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("ASCII, long") << QByteArray("Pan Tadeusz, czyli ostatni zajazd na Litwie 1834") << true;
+        QTest::newRow("Polish letters") << QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ").toUtf8() << true;
+        QTest::newRow("two-byte at the end") << QByteArray("abcdefgh\xC5\x82") << true;
+        QTest::newRow("control characters") << QByteArray("a\r\nb\tc\x01") << true;
+        QTest::newRow("three-byte quotes") << QStringLiteral("„cytat”").toUtf8() << false;
+        QTest::newRow("four-byte") << QStringLiteral("książka 📚").toUtf8() << false;
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "abc") << false;
+        QTest::newRow("byte order mark inside") << QByteArray("abcdefghij\xEF\xBB\xBF") << false;
+        QTest::newRow("lone continuation byte") << QByteArray("abc\x80" "def") << false;
+        QTest::newRow("overlong two-byte") << QByteArray("\xC0\x80" "xyz") << false;
+        QTest::newRow("cut two-byte at the end") << QByteArray("abcdefgh\xC5") << false;
+        QTest::newRow("two-byte lead before ASCII") << QByteArray("\xC5" "xabcdefgh") << false;
+        QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9") << false;
+    }
+
+    void valuesDecodeAsQtDoes()
+    {
+        QFETCH(QByteArray, bajty);
+        std::vector<char16_t> bufor(size_t(bajty.size()) + 1, u'#');
+        char16_t *cel = bufor.data();
+        const bool wprost = OdczytPliku::dekodujWprost(bajty.constData(), bajty.size(), cel);
+        QTEST(wprost, "wprost");
+        if (wprost)
+            QCOMPARE(QString(reinterpret_cast<const QChar *>(bufor.data()), cel - bufor.data()), QString::fromUtf8(bajty));
+        else
+            QCOMPARE(cel, bufor.data());
+        QCOMPARE(bufor.back(), u'#');   // nothing past the bytes' count
     }
 
     // The books are written in parts on many threads: the bytes are those of one thread, and the protected
