@@ -170,7 +170,8 @@ void TObiektyQZ::ZastosujSzybkiFiltr(int kod)
     const int czesci = przygotujCzesci();
     bool zmiana = false;
     wykonajPrzebieg([&] {
-        zmiana = ustawWidocznoscWszystkich(
+        // The quick filters test whether values are set, and the photo and document lists.
+        zmiana = ustawWidocznoscWszystkich<Odczyt::CzyUstawione>(
             czesci, [kod](int, const TObiektQZ &o) { return spelniaSzybkiFiltr(o, kod) ? 1 : 0; });
     });
     if (zmiana)

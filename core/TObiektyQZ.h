@@ -142,10 +142,14 @@ public:
     void WypelnijKolumnyDomyslne(ListaKolumn &cel, bool wyczysc) const;
 
 private:
+    // What a pass reads of each record, and so what is loaded ahead of it: its values, or only which of them
+    // are set (the start of the record's block; a pass that tests no text needs no more).
+    enum class Odczyt { Wartosci, CzyUstawione };
+
     // Calls f for the records at positions od .. doPozycji-1 in list order, loading the records some places
     // ahead into the cache meanwhile: otherwise a pass over a large catalogue spends most of its time
     // waiting for memory. When f returns bool, false ends the walk.
-    template <typename F>
+    template <Odczyt odczyt = Odczyt::Wartosci, typename F>
     void dlaObiektow(qsizetype od, qsizetype doPozycji, F f) const
     {
         constexpr qsizetype krok = 8;
@@ -156,8 +160,12 @@ private:
                 __builtin_prefetch(obiekt);
                 __builtin_prefetch(obiekt + sizeof(TObiektQZ) - 1);
             }
-            if (i + krok < doPozycji)
-                obiekty[i + krok]->PobierzZWyprzedzeniem();
+            if (i + krok < doPozycji) {
+                if constexpr (odczyt == Odczyt::Wartosci)
+                    obiekty[i + krok]->PobierzZWyprzedzeniem();
+                else
+                    __builtin_prefetch(obiekty[i + krok]->m_blok);
+            }
             if constexpr (std::is_same_v<decltype(f(obiekty[i])), bool>) {
                 if (!f(obiekty[i]))
                     return;
@@ -190,13 +198,13 @@ private:
     // Sets the flag of every record to test(k, obiekt) (k: the part, for per-thread state) on every core,
     // without telling the owner; true when any flag changed. The caller then drops the list of visible
     // records once, on its own thread.
-    template <typename Test>
+    template <Odczyt odczyt = Odczyt::Wartosci, typename Test>
     bool ustawWidocznoscWszystkich(int czesci, const Test &test)
     {
         std::vector<unsigned char> zmiany(size_t(czesci), 0);
         dlaKazdejCzesci(czesci, [&](int k, qsizetype od, qsizetype doPozycji) {
             bool zmiana = false;
-            dlaObiektow(od, doPozycji, [&](TObiektQZ *o) {
+            dlaObiektow<odczyt>(od, doPozycji, [&](TObiektQZ *o) {
                 const int widoczny = test(k, *o);
                 if (o->m_widoczny != widoczny) {
                     o->m_widoczny = widoczny;
