@@ -64,19 +64,20 @@ inline bool dekodujWprost(const char *tekst, qsizetype dlugosc, char16_t *&cel)
     const auto *const koniec = p + dlugosc;
     char16_t *c = cel;
     while (p < koniec) {
-        // Eight ASCII bytes at a time.
-        while (koniec - p >= 8) {
+        // Eight bytes at a time, up to the first that is not ASCII: all eight are widened (what lies past
+        // that byte is written over next), which stays within dlugosc units as eight bytes remain.
+        if (koniec - p >= 8) {
             std::uint64_t slowo;
             std::memcpy(&slowo, p, 8);
-            if (slowo & 0x8080808080808080ull)
-                break;
             for (int k = 0; k < 8; ++k)
                 c[k] = char16_t(p[k]);
-            p += 8;
-            c += 8;
+            const std::uint64_t wysokie = slowo & 0x8080808080808080ull;
+            const int ascii = wysokie ? __builtin_ctzll(wysokie) / 8 : 8;
+            p += ascii;
+            c += ascii;
+            if (ascii == 8)
+                continue;
         }
-        if (p == koniec)
-            break;
         const unsigned bajt = *p;
         if (bajt < 0x80) {
             *c++ = char16_t(bajt);
@@ -249,14 +250,18 @@ private:
     void ustawWartosci(TObiektQZ &obiekt)
     {
         qsizetype miejsce = 0;
+        qsizetype ustawione = 0;
         for (size_t pozycja = 0; pozycja < m_wartosci.size(); ++pozycja) {
             const char *wartosc = m_wartosci[pozycja];
             m_dlugosci[pozycja] = wartosc && *wartosc ? qsizetype(std::strlen(wartosc)) : 0;
-            if (m_dlugosci[pozycja])
-                miejsce += m_dekoder.requiredSpace(m_dlugosci[pozycja]);
+            miejsce += m_dlugosci[pozycja];
+            ustawione += m_dlugosci[pozycja] ? 1 : 0;
         }
         if (miejsce == 0)
             return;
+        // Qt's decoder asks for one unit more than the bytes of each value (the text of all of them asks for
+        // one more than their bytes): room for that at every value.
+        miejsce = m_dekoder.requiredSpace(miejsce) + ustawione;
         // One text for all the books this reader builds: the record keeps a copy of its part, so the
         // same memory serves the next book (were it kept, the next book's writing would copy it first).
         m_teksty.resize(miejsce);
