@@ -1,8 +1,7 @@
 #include "storage/ZapisPliku.h"
 
-#include <QSaveFile>
-
 #include <QFile>
+#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
