@@ -132,12 +132,13 @@ std::vector<std::uint32_t> rangiWKolejnosci(const std::vector<QStringView> &teks
         return std::pair{teksty.size() * std::size_t(k) / std::size_t(watkiKluczy),
                          teksty.size() * std::size_t(k + 1) / std::size_t(watkiKluczy)};
     };
+    // Threads other than the first get collators of their own, set up here before any of them starts.
+    std::vector<QCollator> kolatory;
+    for (int k = 1; k < watkiKluczy; ++k)
+        kolatory.push_back(Porownanie::KopiaKolatora(kolator));
     std::vector<std::optional<QCollatorSortKey>> klucze(teksty.size());
     runParts(watkiKluczy, [&](int k) {
-        std::optional<QCollator> wlasny;
-        if (k > 0)
-            wlasny.emplace(Porownanie::KopiaKolatora(kolator));
-        const QCollator &uzyty = wlasny ? *wlasny : kolator;
+        const QCollator &uzyty = k == 0 ? kolator : kolatory[size_t(k - 1)];
         const auto [od, koniec] = zakres(k);
         for (std::size_t i = od; i < koniec; ++i)
             klucze[i].emplace(uzyty.sortKey(QString::fromRawData(teksty[i].data(), teksty[i].size())));
