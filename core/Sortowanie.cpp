@@ -183,18 +183,21 @@ void TObiektyQZ::sortujTeraz()
     std::vector<std::pair<int, int>> zakresyWatkow(size_t(watki) * kolumny.size(), {INT_MAX, INT_MIN});
     dlaKazdejCzesci(watki, [&](int t, qsizetype od, qsizetype doPozycji) {
         std::pair<int, int> *zakresy = &zakresyWatkow[size_t(t) * kolumny.size()];
-        // Records some places ahead are loaded into the cache meanwhile: first the record, then, once it is
-        // there, the texts of its keys (not the whole record, most of which the sort does not read).
+        // Records some places ahead are loaded into the cache meanwhile, each step once the step before has
+        // brought what it needs: the record, the start of its block of values (positions and ends), then
+        // the texts of the keys alone, not the whole block, most of which the sort does not read.
         TObiektQZ *const *obiekty = m_obiekty.constData();
-        constexpr qsizetype krok = 8;
+        constexpr qsizetype krok = 16;
         for (qsizetype i = od; i < doPozycji; ++i) {
-            if (i + 2 * krok < doPozycji) {
+            if (i + 3 * krok < doPozycji) {
                 // Every line of the record: a record not aligned to a line may span three.
-                const char *obiekt = reinterpret_cast<const char *>(obiekty[i + 2 * krok]);
+                const char *obiekt = reinterpret_cast<const char *>(obiekty[i + 3 * krok]);
                 for (size_t bajt = 0; bajt < sizeof(TObiektQZ); bajt += 64)
                     __builtin_prefetch(obiekt + bajt);
                 __builtin_prefetch(obiekt + sizeof(TObiektQZ) - 1);
             }
+            if (i + 2 * krok < doPozycji)
+                __builtin_prefetch(obiekty[i + 2 * krok]->m_blok);
             if (i + krok < doPozycji) {
                 for (const Kolumna &kolumna : kolumny)
                     __builtin_prefetch(obiekty[i + krok]->WartoscNaPozycji(kolumna.pozycja).data());
