@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,19 @@ double peakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;   // kilobytes on Linux
+}
+
+// Resident memory now: the second field of /proc/self/statm, in pages.
+double residentMegabytes()
+{
+    long size = 0;
+    long resident = 0;
+    std::FILE *statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+    std::fclose(statm);
+    return read ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 }
@@ -53,7 +67,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString liczba = QLocale(QLocale::English).toString(baza.Kolekcja->LiczbaObiektow(false));
-    std::printf("Peak memory of a process that opens the %s-book catalogue: %.0f MB (%.0f MB before opening)\n",
-                qPrintable(liczba), peakMegabytes(), before);
+    std::printf("Peak memory of a process that opens the %s-book catalogue: %.0f MB (%.0f MB before opening, "
+                "%.0f MB held once open)\n",
+                qPrintable(liczba), peakMegabytes(), before, residentMegabytes());
     return 0;
 }
