@@ -184,7 +184,7 @@ TDM::WynikWPorcjach TDM::wczytajStrumieniem(ZrodloPliku &zrodlo, const QByteArra
     // document after all); one that holds books keeps them until the whole file was read.
     const bool odRazu = kolekcja->Obiekty().isEmpty();
     if (odRazu)
-        kolekcja->ZarezerwujObiekty(std::min<qsizetype>(liczba, zrodlo.rozmiar() / 128));
+        kolekcja->ZarezerwujObiekty(std::clamp<qsizetype>(liczba, 0, zrodlo.rozmiar() / 128));
     std::vector<std::unique_ptr<TObiektQZ>> dzieci;
     qsizetype przyjete = 0;
     const auto przyjmij = [&](std::unique_ptr<TObiektQZ> &dziecko) {
@@ -212,7 +212,7 @@ TDM::WynikWPorcjach TDM::wczytajStrumieniem(ZrodloPliku &zrodlo, const QByteArra
     kolekcja->OstatniNumer = ostatni;
     if (!odRazu) {
         kolekcja->WyczyscObiekty();
-        kolekcja->ZarezerwujObiekty(std::min<qsizetype>(liczba, qsizetype(dzieci.size())));
+        kolekcja->ZarezerwujObiekty(std::clamp<qsizetype>(liczba, 0, qsizetype(dzieci.size())));
         for (qsizetype i = 0; i < std::min<qsizetype>(liczba, qsizetype(dzieci.size())); ++i) {
             if (dzieci[size_t(i)])
                 kolekcja->DodajObiekt(std::move(dzieci[size_t(i)]));

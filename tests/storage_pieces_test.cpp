@@ -136,6 +136,7 @@ private slots:
                                                    << true;
         QTest::newRow("Liczba below the children") << QByteArray(wzor).replace(liczba, "Liczba=\"25\"") << QString()
                                                    << true;
+        QTest::newRow("Liczba below zero") << QByteArray(wzor).replace(liczba, "Liczba=\"-3\"") << QString() << true;
         QTest::newRow("Liczba not a number") << QByteArray(wzor).replace(liczba, "Liczba=\"x\"") << QString() << false;
         QTest::newRow("a book in a comment") << srodek(wzor, "<!-- <Obiekt ID=\"7\"/> <a> -->") << QString() << true;
         QTest::newRow("nested elements in a book")
