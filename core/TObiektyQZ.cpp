@@ -311,21 +311,20 @@ bool TObiektyQZ::SprawdzDuplikat(int numer, const QString &uid, const QString &t
 
 namespace {
 
-// The distinct texts of one part of a catalogue's values, in the order first met. A text is kept as a view of
-// the record's own text where it can be (the records do not change during the pass), else copied.
+// The distinct texts of one part of a catalogue's values, in the order first met. Each is copied once, when
+// first met: the copies lie close together, where the records' own texts are spread over the whole memory
+// (each look-up compares with the text kept).
 struct RozneTeksty {
     std::vector<QStringView> teksty;
     QSet<QStringView> widziane;
     std::deque<QString> kopie;
 
-    void dodaj(QStringView tekst, bool trwaly)
+    void dodaj(QStringView tekst)
     {
         if (widziane.contains(tekst))
             return;
-        if (!trwaly) {
-            kopie.push_back(tekst.toString());
-            tekst = kopie.back();
-        }
+        kopie.push_back(tekst.toString());
+        tekst = kopie.back();
         widziane.insert(tekst);
         teksty.push_back(tekst);
     }
@@ -333,24 +332,24 @@ struct RozneTeksty {
 
 // Adds the pieces of one display value split at ';' (quoted pieces as RozdzielLinie reads them), trimmed,
 // without the empty ones; their first letters only when tylkoLitery.
-void dodajKawalki(RozneTeksty &rozne, QStringView wartosc, bool trwala, bool tylkoLitery, QStringList &kawalki)
+void dodajKawalki(RozneTeksty &rozne, QStringView wartosc, bool tylkoLitery, QStringList &kawalki)
 {
-    const auto dodajKawalek = [&](QStringView kawalek, bool trwaly) {
+    const auto dodajKawalek = [&](QStringView kawalek) {
         kawalek = ObetnijBiale(kawalek);
         if (!kawalek.isEmpty())
-            rozne.dodaj(tylkoLitery ? kawalek.left(1) : kawalek, trwaly);
+            rozne.dodaj(tylkoLitery ? kawalek.left(1) : kawalek);
     };
     const QStringView przycieta = ObetnijBiale(wartosc);
     if (przycieta.contains(QLatin1Char('"'))) {
         RozdzielLinie(przycieta.toString(), QLatin1Char(';'), kawalki);
         for (const QString &kawalek : std::as_const(kawalki))
-            dodajKawalek(kawalek, false);
+            dodajKawalek(kawalek);
         return;
     }
     qsizetype od = 0;
     for (;;) {
         const qsizetype srednik = przycieta.indexOf(QLatin1Char(';'), od);
-        dodajKawalek(przycieta.mid(od, (srednik < 0 ? przycieta.size() : srednik) - od), trwala);
+        dodajKawalek(przycieta.mid(od, (srednik < 0 ? przycieta.size() : srednik) - od));
         if (srednik < 0)
             return;
         od = srednik + 1;
@@ -364,8 +363,6 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
     // Distinct exact texts first, in the order met; most values repeat across a catalogue. Each part
     // collects its own, joined in part order: the first of a text stays where the whole list meets it.
     const int pozycja = PozycjaAtrybutu(id);
-    // Money is formatted into a buffer; every other display value is the record's text or a constant.
-    const bool trwala = pozycja < 0 || PobierzAtrybut(pozycja)->Rodzaj != RodzajAtrybutu::Kwota;
     const int czesci = przygotujCzesci();
     std::vector<RozneTeksty> wCzesciach(static_cast<size_t>(czesci));
     dlaKazdejCzesci(czesci, [&](int k, qsizetype od, qsizetype doPozycji) {
@@ -383,18 +380,19 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
             pierwsza = false;
             poprzedniaWartosc = wartosc;
             bufor ^= 1;
-            dodajKawalki(rozne, wartosc, trwala, tryb != 1, kawalki);
+            dodajKawalki(rozne, wartosc, tryb != 1, kawalki);
         });
     });
-    RozneTeksty wszystkie;
-    for (const RozneTeksty &czesc : wCzesciach) {
-        for (QStringView tekst : czesc.teksty)
-            wszystkie.dodaj(tekst, true);
-    }
     QStringList rozne;
-    rozne.reserve(qsizetype(wszystkie.teksty.size()));
-    for (QStringView tekst : wszystkie.teksty)
-        rozne.append(tekst.toString());
+    QSet<QStringView> wRoznych;
+    for (const RozneTeksty &czesc : wCzesciach) {
+        for (QStringView tekst : czesc.teksty) {
+            if (!wRoznych.contains(tekst)) {
+                wRoznych.insert(tekst);
+                rozne.append(tekst.toString());
+            }
+        }
+    }
 
     // Then sort by the locale's case-insensitive order; of texts equal in that order the first met stays.
     QCollator collator;
