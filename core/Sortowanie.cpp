@@ -97,18 +97,24 @@ std::vector<quint32> kolejnoscStabilna(const std::vector<Kolumna> &kolumny, size
         bityPorcji += kolumna.bity();
     }
 
-    std::vector<quint32> kolejnosc(n);
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    // Until the first sort, the order is the records' own.
+    std::vector<quint32> kolejnosc;
+    if (porcje.empty()) {
+        kolejnosc.resize(n);
+        std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+        return kolejnosc;
+    }
     std::vector<std::uint64_t> klucze(n);
     const quint64 maskaIndeksu = (quint64(1) << bityIndeksu) - 1;
     for (auto porcja = porcje.rbegin(); porcja != porcje.rend(); ++porcja) {
         int bity = 0;
         for (const Kolumna *kolumna : *porcja)
             bity += kolumna->bity();
+        const bool poKolei = kolejnosc.empty();
         runParts(watki, [&](int t) {
             const auto [od, koniec] = zakresWatku(n, t, watki);
             for (size_t i = od; i < koniec; ++i) {
-                const quint32 rekord = kolejnosc[i];
+                const quint32 rekord = poKolei ? quint32(i) : kolejnosc[i];
                 quint64 klucz = 0;
                 for (const Kolumna *kolumna : *porcja)
                     klucz = (klucz << kolumna->bity()) | kolumna->odPierwszej(rekord);
@@ -116,6 +122,7 @@ std::vector<quint32> kolejnoscStabilna(const std::vector<Kolumna> &kolumny, size
             }
         });
         stableRadixSortBits(klucze, bityIndeksu, bityIndeksu + bity, watki);
+        kolejnosc.resize(n);
         runParts(watki, [&](int t) {
             const auto [od, koniec] = zakresWatku(n, t, watki);
             for (size_t i = od; i < koniec; ++i)
