@@ -56,6 +56,19 @@ private:
     std::optional<RaportDoPodgladu> m_podglad;
     int m_podgladow = 0;
 
+    // The report dialogs go, so that the next test makes them afresh.
+    static void usunFormularzeRaportow()
+    {
+        delete FormRaportStatystyka;
+        delete FormRaportListaObiektow;
+        delete FormRaportOsobySzczegoly;
+        delete FormCreateWydruk;
+        FormRaportStatystyka = nullptr;
+        FormRaportListaObiektow = nullptr;
+        FormRaportOsobySzczegoly = nullptr;
+        FormCreateWydruk = nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -80,14 +93,7 @@ private slots:
 
     void cleanup()
     {
-        delete FormRaportStatystyka;
-        delete FormRaportListaObiektow;
-        delete FormRaportOsobySzczegoly;
-        delete FormCreateWydruk;
-        FormRaportStatystyka = nullptr;
-        FormRaportListaObiektow = nullptr;
-        FormRaportOsobySzczegoly = nullptr;
-        FormCreateWydruk = nullptr;
+        usunFormularzeRaportow();
         katalog().WyczyscObiekty();
         KluczSortowania = 0;
         KierunekSortowania = 0;
@@ -327,14 +333,7 @@ private slots:
     // The main window's commands open the dialogs; the detailed one on the selected book.
     void mainWindowCommands()
     {
-        delete FormRaportStatystyka;
-        delete FormRaportListaObiektow;
-        delete FormRaportOsobySzczegoly;
-        delete FormCreateWydruk;
-        FormRaportStatystyka = nullptr;
-        FormRaportListaObiektow = nullptr;
-        FormRaportOsobySzczegoly = nullptr;
-        FormCreateWydruk = nullptr;
+        usunFormularzeRaportow();
         UtworzFormularze();
         FormSlownikDrzew->PierwszaAktywacja = false;
         FormSlownikDrzew->WypelnijListe(3, false);
