@@ -1,7 +1,7 @@
 #include "core/EksportCSV.h"
 
 #include "core/TObiektyQZ.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QStringEncoder>
 

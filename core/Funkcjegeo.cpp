@@ -1,7 +1,7 @@
 #include "core/Funkcjegeo.h"
 
 #include "platform/Codec.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "core/TekstPrzecinkowy.h"
 #include "platform/Codec.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QFile>
 

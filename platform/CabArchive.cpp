@@ -3,7 +3,7 @@
 
 #include "platform/CabArchive.h"
 
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/Codec.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QFile>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "platform/Codec.h"
 #include "platform/Rc4.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QCryptographicHash>
 #include <QFile>

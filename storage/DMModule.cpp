@@ -4,7 +4,7 @@
 #include "storage/Cryptograph.h"
 #include "platform/OrderedParallel.h"
 #include "platform/Rc4.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

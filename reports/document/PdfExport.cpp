@@ -1,7 +1,7 @@
 #include "reports/document/PdfExport.h"
 
 #include "reports/document/ReportPages.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QBuffer>
 #include <QPageSize>

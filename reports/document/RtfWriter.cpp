@@ -2,7 +2,7 @@
 
 #include "platform/Codec.h"
 #include "reports/document/ReportLayout.h"
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "storage/ZapisPliku.h"
+#include "platform/ZapisPliku.h"
 
 #include <QFile>
 #include <QSaveFile>
