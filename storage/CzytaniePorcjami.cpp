@@ -89,15 +89,20 @@ bool niezwykla(const char *dane, qsizetype dlugosc)
     return false;
 }
 
-// Parses one piece in place as a run of nodes and builds the records of its books. False when the piece
-// holds what a run of nodes reads otherwise than the same bytes inside Obiekty (a declaration, a document
-// type, a NUL, which ends the text for the parser) or does not parse.
+// Parses one piece in place as a run of nodes and builds the records of its books; the byte at dane[dlugosc]
+// must be there to be written. False when the piece holds what a run of nodes reads otherwise than the same
+// bytes inside Obiekty (a declaration, a document type, a NUL, which ends the text for the parser) or does
+// not parse.
 bool czytajPorcje(char *dane, qsizetype dlugosc, pugi::xml_document &dokument, TObiektyQZ *kolekcja,
                   CzytnikObiektu &czytnik, Porcja &porcja)
 {
     if (niezwykla(dane, dlugosc))
         return false;
-    if (!dokument.load_buffer_inplace(dane, size_t(dlugosc), opcjeParsowania | pugi::parse_fragment,
+    // Parsing in place, pugixml takes the buffer's last byte for its terminator: given the piece alone, a
+    // piece ending in text would lose that text's last character, and a text of one character (besides
+    // blanks) would not be a node at all. A NUL after the piece is the terminator instead.
+    dane[dlugosc] = '\0';
+    if (!dokument.load_buffer_inplace(dane, size_t(dlugosc) + 1, opcjeParsowania | pugi::parse_fragment,
                                       pugi::encoding_utf8))
         return false;
     for (pugi::xml_node dziecko = dokument.first_child(); dziecko; dziecko = dziecko.next_sibling()) {
@@ -311,6 +316,7 @@ private:
             try {
                 if (!czytnik)
                     czytnik.emplace(*m_kolekcja);
+                bufor.zapewnij(bufor.dlugosc + 1);
                 porcja.poprawna = czytajPorcje(bufor.dane(), bufor.dlugosc, dokument, m_kolekcja, *czytnik, porcja);
             } catch (...) {
                 porcja = Porcja();   // left to the one-document reading, which fails as it fails

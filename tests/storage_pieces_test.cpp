@@ -34,13 +34,13 @@ QString opisKatalogu(bool wynik, const TDM &dm, const TObiektyQZ &k)
     return czesci.join(QChar(0x1F));
 }
 
-// Forty books of every kind of value, as the writer writes them.
-QByteArray plikWzorcowy()
+// Books of every kind of value, as the writer writes them.
+QByteArray plikWzorcowy(int ksiazek = 40)
 {
     DGBaza baza;
     TObiektyQZ &k = *baza.Kolekcja;
     k.OstatniNumer = 900;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < ksiazek; ++i) {
         TObiektQZ *o = dodaj(k, 100 + i,
                              {{2, QStringLiteral("Tytuł <%1> & \"cytat\" 'a'").arg(i)},
                               {4, QStringLiteral("Żeromski, Stefan; Prus")},
@@ -176,6 +176,74 @@ private slots:
                 QCOMPARE(wiele, jedenWatek);
                 if (porcja == 300)
                     QTEST(wPorcjach, "wPorcjach");
+            }
+        }
+    }
+
+    // Hostile text put at every place where the reader may cut the file (before each '<' of the books, with
+    // the smallest pieces every one is a cut) and around it: the file read in pieces gives what it gives
+    // read as one document.
+    void everyCutReadsAsOneDocument_data()
+    {
+        QTest::addColumn<QByteArray>("wstawka");
+        QTest::addColumn<bool>("chroniony");   // also as a protected file and with LF line ends
+        // The pieces are used, not left to the one-document reading (a NUL, or a cut inside CDATA, leaves them).
+        QTest::addColumn<bool>("wPorcjach");
+
+        QTest::newRow("a stray character") << QByteArray("x") << true << true;
+        QTest::newRow("two stray characters") << QByteArray("xy") << false << true;
+        QTest::newRow("a stray blank and character") << QByteArray(" x") << false << true;
+        QTest::newRow("NUL") << QByteArray(1, '\0') << false << false;
+        QTest::newRow("comment") << QByteArray("<!--k-->") << true << true;
+        QTest::newRow("CDATA") << QByteArray("<![CDATA[<Obiekt ID=\"7\"/>]]>") << false << false;
+        QTest::newRow("entity") << QByteArray("&amp;") << false << true;
+        QTest::newRow("an unknown entity") << QByteArray("&nic;") << false << true;
+        QTest::newRow("a lone lead byte") << QByteArray("\xC5") << true << true;
+        QTest::newRow("a three-byte character") << QStringLiteral("„").toUtf8() << false << true;
+        QTest::newRow("invalid UTF-8") << QByteArray("\xFF\xFE") << false << true;
+        QTest::newRow("a number held twice") << QByteArray("<Obiekt ID=\"101\" Tytul=\"drugi\"/>") << false << true;
+        QTest::newRow("an invalid UTF-8 value") << QByteArray("<Obiekt ID=\"7\" Tytul=\"\xC5\xFF\xE2\x80\"/>")
+                                                << false << true;
+        QTest::newRow("an element that is not a book") << QByteArray("<Inny/>") << false << true;
+    }
+
+    void everyCutReadsAsOneDocument()
+    {
+        QFETCH(QByteArray, wstawka);
+        QFETCH(bool, chroniony);
+        QFETCH(bool, wPorcjach);
+        const QByteArray wzor = plikWzorcowy(5);
+        const QByteArray liczba = "Liczba=\"5\"";
+        bool uzyte = false;
+        czytaj(QByteArray(wzor).insert(wzor.indexOf("<Obiekt ID=\"102\""), wstawka), QString(), 2, 1, uzyte, true);
+        QCOMPARE(uzyte, wPorcjach);
+        // Liczba as written, one fewer (a text node then counts), one more (the read fails); LF line ends.
+        QList<QByteArray> pliki;
+        for (const QByteArray &innaLiczba : {liczba, QByteArray("Liczba=\"4\""), QByteArray("Liczba=\"6\"")})
+            pliki << QByteArray(wzor).replace(liczba, innaLiczba);
+        if (chroniony)
+            pliki << QByteArray(wzor).replace("\r\n", "\n");
+        for (const QByteArray &plik : std::as_const(pliki)) {
+            const qsizetype od = plik.indexOf('>', plik.indexOf("<Obiekty")) + 1;
+            const qsizetype koniec = plik.indexOf("</Obiekty");
+            for (qsizetype ciecie = plik.indexOf('<', od); ciecie >= 0 && ciecie <= koniec;
+                 ciecie = plik.indexOf('<', ciecie + 1)) {
+                for (const qsizetype gdzie : {ciecie - 1, ciecie, ciecie + 1}) {
+                    const QByteArray zmieniony = QByteArray(plik).insert(gdzie, wstawka);
+                    for (const QString &haslo : {QString(), QStringLiteral("tajne")}) {
+                        if (!haslo.isEmpty() && (!chroniony || gdzie != ciecie))
+                            continue;
+                        const QString jakoDokument = czytaj(zmieniony, haslo, 1, qsizetype(1) << 30, uzyte, true);
+                        const QString wPorcjachCzytany = czytaj(zmieniony, haslo, 2, 1, uzyte, true);
+                        if (wPorcjachCzytany != jakoDokument)
+                            QFAIL(qPrintable(QStringLiteral("%1 at %2 of %3 in file %4%5")
+                                                 .arg(QString::fromLatin1(wstawka.toHex()))
+                                                 .arg(gdzie - ciecie)
+                                                 .arg(ciecie)
+                                                 .arg(pliki.indexOf(plik))
+                                                 .arg(haslo.isEmpty() ? QString() : QStringLiteral(", protected"))));
+                    }
+                }
             }
         }
     }
