@@ -20,11 +20,13 @@
 #include "mainwindow/TOProgramie.h"
 #include "mainwindow/TSelectFunkcja.h"
 #include "platform/Prompts.h"
+#include "platform/TWaitCursor.h"
 #include "reports/TFormEdycjaZestawu.h"
 #include "reports/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/TFormImportCSV.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportOsobySzczegoly.h"
+#include "reports/RaportyWspolne.h"
 #include "reports/TFormRaportStatystyka.h"
 #include "reports/TFormTekst.h"
 #include "reports/TfrmPreview.h"
@@ -157,8 +159,10 @@ void polaczRaporty()
 // PokazPodglad hands the built report to the preview and shows it modally.
 void polaczPodglad()
 {
+    RaportyWspolne::PolaczDrukarke(*FormCreateWydruk);
     FormCreateWydruk->Podglad = [](const RaportDoPodgladu &raport) {
         frmPreview->WczytajRaport(raport);
+        NormalCursor kursor;   // the hourglass of the report command is not shown over the preview
         Prompts::current().exec(*frmPreview);
     };
 }
@@ -225,8 +229,11 @@ void ZniszczFormularze()
     ListDialogs::biezace().KonfiguratorNarzedzi = nullptr;
     zniszcz(FormEdycjaNarzedzia);
     zniszcz(FormUstawieniaProgramu);
-    if (FormCreateWydruk)
+    if (FormCreateWydruk) {
         FormCreateWydruk->Podglad = nullptr;
+        FormCreateWydruk->PapierDrukarki = nullptr;
+        FormCreateWydruk->ObrocDrukarke = nullptr;
+    }
     zniszcz(frmPreview);
     zniszcz(FormCreateWydruk);
     zniszcz(FormImportCSV);

@@ -74,6 +74,12 @@ QPrinter &Drukarka()
     return *drukarka;
 }
 
+void PolaczDrukarke(TFormCreateWydruk &forma)
+{
+    forma.PapierDrukarki = [] { return Drukarka().pageLayout(); };
+    forma.ObrocDrukarke = [](QPageLayout::Orientation orientacja) { Drukarka().setPageOrientation(orientacja); };
+}
+
 void WybierzDrukarke(QWidget *rodzic)
 {
     QPrintDialog dialog(&Drukarka(), rodzic);

@@ -10,6 +10,7 @@ class QPushButton;
 class QPrinter;
 class QRadioButton;
 class QWidget;
+class TFormCreateWydruk;
 
 namespace RaportyWspolne {
 
@@ -24,6 +25,9 @@ QHBoxLayout *UtworzPrzyciski(QWidget *rodzic, QPushButton *&drukarki, QPushButto
 
 // The printer the reports print on, from the first use to the end of the program.
 QPrinter &Drukarka();
+
+// The document form paginates for this printer's paper and turns this printer when a report asks for portrait.
+void PolaczDrukarke(TFormCreateWydruk &forma);
 
 // "Drukarki": the printer-setup dialog; the printer chosen there prints the reports, and its paper is
 // what the reports are laid out for.

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmPreview *frmPreview = nullptr;
 
 namespace {
@@ -56,6 +58,7 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
     cmb->setObjectName(QStringLiteral("cmb"));
     cmb->setEditable(true);
     cmb->setInsertPolicy(QComboBox::NoInsert);
+    cmb->setCompleter(nullptr);   // a typed scale is taken as typed, not completed from the list
     cmb->setMaxVisibleItems(20);
     cmb->addItems({QStringLiteral("200%"), QStringLiteral("150%"), QStringLiteral("100%"), QStringLiteral("75%"),
                    QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral("10%"),
@@ -79,8 +82,8 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
     Button4 = przyciskStrony(QStringLiteral(">"), pasek);
     Label1 = new QLabel(pasek);
     Label1->setMinimumWidth(70);
-    PostepEksportu = new QProgressBar(pasek);
-    PostepEksportu->setMaximumWidth(140);
+    // Over the pages, outside every layout: showing it never widens the window.
+    PostepEksportu = new QProgressBar(this);
     PostepEksportu->hide();
 
     uklad->addWidget(cmb);
@@ -95,7 +98,6 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
         uklad->addWidget(w);
     uklad->addWidget(Label1);
     uklad->addStretch();
-    uklad->addWidget(PostepEksportu);
 
     rvpp = new WidokStron(this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -235,6 +237,8 @@ void TfrmPreview::drukuj(int od, int do_)
 {
     if (!Strony || !Drukarka || rvpp->biezacaStrona() == 0)
         return;
+    if (ulozDlaDrukarki() && od > 0)
+        od = do_ = rvpp->biezacaStrona();
     bool wydrukowano = false;
     {
         TWaitCursor kursor;
@@ -242,6 +246,29 @@ void TfrmPreview::drukuj(int od, int do_)
     }
     if (!wydrukowano)
         Prompts::current().message(QStringLiteral("Nie udało się wydrukować raportu."));
+}
+
+bool TfrmPreview::ulozDlaDrukarki()
+{
+    ReportPageSetup papier = ReportPageSetup::fromPageLayout(Drukarka->pageLayout());
+    papier.margins = Strony->setup().margins;
+    if (papier.pageSize == Strony->setup().pageSize)
+        return false;
+    // The pages shown are the pages printed: laid out again for the printer's paper, the view stays on
+    // what the page shown began with.
+    const auto naStronie = Strony->placements(rvpp->biezacaStrona() - 1);
+    const ReportDocument &dokument = Strony->document();
+    // not the headings a table repeats at the top of the page
+    const auto pierwsze = std::find_if(naStronie.begin(), naStronie.end(), [&dokument](const auto &p) {
+        const ReportItem &item = dokument.body.items[size_t(p.item)];
+        return p.row < 0 || !item.table || p.row >= item.table->headerRows;
+    });
+    Strony = std::make_shared<const ReportPages>(Strony->sharedDocument(), papier);
+    rvpp->ustawStrony(Strony);
+    const int strona = pierwsze == naStronie.end() ? 0 : Strony->pageOf(pierwsze->item, pierwsze->row);
+    rvpp->przejdzDoStrony(std::max(strona, 0) + 1);
+    pokazNumerStrony();
+    return true;
 }
 
 void TfrmPreview::BitBtn1Click()
@@ -306,6 +333,9 @@ bool TfrmPreview::EksportujPDF(const QString &sciezka, bool otworz)
     {
         TWaitCursor kursor;
         PostepEksportu->setValue(0);
+        const QRect strony = rvpp->geometry();
+        PostepEksportu->setGeometry(strony.right() - 200, strony.bottom() - 40, 180, 22);
+        PostepEksportu->raise();
         PostepEksportu->show();
         zapisano = PdfExport::save(Dokument, SzerokoscRaportu, drukarkaPozioma, sciezka, &blad,
                                    [this](int zrobione, int razem) { return postepEksportu(zrobione, razem); });

@@ -1,6 +1,8 @@
 #include "core/Zmienneglobalne.h"
 #include "reports/GrupowanieRaportu.h"
 #include "reports/document/PdfExport.h"
+#include "reports/document/ReportLayout.h"
+#include "reports/document/ReportPages.h"
 #include "reports/document/RtfWriter.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/CatalogueFixtures.h"
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 
 using TestSupport::dodaj;
@@ -49,6 +52,29 @@ int pictures(const ReportFlow &flow)
 QString cellText(const ReportTable &t, int row, int column)
 {
     return paragraphs(t.cell(row, column).content).join(u'|');
+}
+
+// The cells of a column that hold a text: the text fits the cell's inner width on one line, as the layout
+// lays the table out for the A4 print area.
+QString numbersFit(const ReportTable &t, int column, int firstRow, int lastRow)
+{
+    const ReportLayout layout;
+    const ReportLayout::TableGeometry g = layout.tableColumns(t, ReportPageSetup().printArea().width());
+    const int inner = g.columnWidth[size_t(column)] - t.paddingLeft - t.paddingRight - 2 * t.cellBorderWidth;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (const ReportItem &item : t.cell(r, column).content.items) {
+            QTextLayout l(item.text, layout.font(item.textStyle), ReportFonts::layoutDevice());
+            l.beginLayout();
+            QTextLine line = l.createLine();
+            line.setLineWidth(1e6);
+            l.endLayout();
+            if (line.naturalTextWidth() > inner)
+                return QStringLiteral("%1 wider than %2").arg(item.text).arg(inner);
+            if (layout.textHeight(item.text, item.textStyle, inner) != layout.textHeight(QStringLiteral("1"), item.textStyle, inner))
+                return QStringLiteral("%1 wraps at %2").arg(item.text).arg(inner);
+        }
+    }
+    return QString();
 }
 
 RaportStatystyka detailed()
@@ -348,6 +374,44 @@ private slots:
         QCOMPARE(cellText(t, 2, 1), QStringLiteral("Prus"));
         QCOMPARE(t.cell(3, 1).hiddenBorders, ReportCell::AllSides);
         QCOMPARE(t.cell(3, 2).hiddenBorders, 0);
+    }
+
+    // The running number of the 100,000th book and the totals of a 10-digit amount fit their cells whole,
+    // in the geometry the layout gives the tables; the tables repeat their headings on every page.
+    void numbersFitTheirColumns()
+    {
+        RaportStatystyka p;
+        p.Tytul = QStringLiteral("Lista");
+        p.Kolumny = {{QStringLiteral("LP"), -1, 30}};
+        for (int i = 0; i < 5; ++i)
+            p.Kolumny.append({QStringLiteral("Kolumna %1").arg(i), 50, 200});
+        ListaGrup lista(1);
+        for (int i = 1; i <= 100000; ++i)
+            lista[0].Dane.Numery.append(i);   // books that are not in the catalogue: empty cells
+        forma.TworzListeObiektow(&p, &lista);
+        const ReportTable &t = *tables(body()).front()->table;
+        QCOMPARE(cellText(t, 100000, 0), QStringLiteral("100000"));
+        QCOMPARE(t.headerRows, 1);
+        const QString lp = numbersFit(t, 0, 99980, 100000);
+        QVERIFY2(lp.isEmpty(), qPrintable(lp));
+
+        ListaGrup grupy(2);
+        grupy[0].Klucz = QStringLiteral("Lem");
+        grupy[0].Dane.Liczba = 6;
+        grupy[0].Dane.SumaZakupu = 1234567890;
+        grupy[0].Dane.SumaWycen = 100102348;
+        grupy[1].Klucz = QStringLiteral("Prus");
+        grupy[1].Dane.Liczba = 100000;
+        grupy[1].Dane.SumaZakupu = 9999999999;
+        p.CenyZakupu = p.Wyceny = true;
+        forma.TworzStatystyke(&p, &grupy);
+        const ReportTable &s = *tables(body()).front()->table;
+        QCOMPARE(s.headerRows, 1);
+        QCOMPARE(cellText(s, 3, 3), FormatujKwote(11234567889));
+        for (int c : {0, 2, 3, 4}) {
+            const QString fit = numbersFit(s, c, 1, 3);
+            QVERIFY2(fit.isEmpty(), qPrintable(QStringLiteral("column %1: %2").arg(c).arg(fit)));
+        }
     }
 
     // The three reports of a 300-book catalogue painted page by page; SHELVIO_SHOTS_DIR keeps the first two

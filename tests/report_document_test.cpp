@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
@@ -33,6 +34,17 @@ std::shared_ptr<ReportTable> textTable(const QStringList &cells, int width)
         table->cell(r, 0).bestWidth = width;
     }
     return table;
+}
+
+// Width of a line of text as it is painted.
+qreal paintedWidth(const ReportLayout &layout, const QString &text, int style)
+{
+    QTextLayout l(text, layout.font(style), ReportFonts::layoutDevice());
+    l.beginLayout();
+    QTextLine line = l.createLine();
+    line.setLineWidth(1e6);
+    l.endLayout();
+    return line.naturalTextWidth();
 }
 
 int darkPixels(const QImage &image, const QRect &rect)
@@ -227,6 +239,112 @@ private slots:
         QCOMPARE(pages.placements(0).size(), size_t(1));
         QCOMPARE(pages.placements(1).size(), size_t(2));
         QCOMPARE(pages.placements(1).front().y, 0);
+    }
+
+    // A table of many pages repeats its heading row at the top of every page it runs on; the heading never
+    // stands alone at the foot of a page.
+    void headingsRepeatOnEveryPage_data()
+    {
+        QTest::addColumn<int>("before");   // paragraphs before the table
+        QTest::newRow("from the top") << 0;
+        QTest::newRow("heading would be the page's last row") << 11;
+    }
+
+    void headingsRepeatOnEveryPage()
+    {
+        QFETCH(int, before);
+        auto doc = std::make_shared<ReportDocument>();
+        for (int i = 0; i < before; ++i)
+            doc->body.addParagraph(QStringLiteral("Akapit %1").arg(i), 0, 7);
+        QStringList cells{QStringLiteral("Tytuł")};
+        for (int i = 1; i <= 100; ++i)
+            cells << QStringLiteral("Wiersz %1").arg(i);
+        auto table = textTable(cells, 200);
+        table->headerRows = 1;
+        doc->body.addTable(table);
+        const int tableItem = before;
+        const ReportPages pages(doc, smallPage());
+        QVERIFY(pages.pageCount() > 3);
+        int rows = 0;
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            std::vector<ReportPages::Placement> mine;
+            for (const auto &placed : pages.placements(p)) {
+                if (placed.item == tableItem)
+                    mine.push_back(placed);
+            }
+            if (mine.empty())
+                continue;
+            QVERIFY2(mine.front().row == 0, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+            QVERIFY2(mine.size() > 1, qPrintable(QStringLiteral("heading alone on page %1").arg(p + 1)));
+            QVERIFY(mine.back().y + mine.back().height <= 200);
+            for (size_t i = 1; i < mine.size(); ++i)
+                QVERIFY(mine[i].row == mine[i - 1].row + 1 || (i == 1 && mine[i].row > 1));
+            rows += int(mine.size()) - 1;
+        }
+        QCOMPARE(rows, 100);
+        QCOMPARE(pages.pageOf(tableItem, 100), pages.pageCount() - 1);
+        // Without heading rows nothing is repeated.
+        table->headerRows = 0;
+        const ReportPages plain(doc, smallPage());
+        for (int p = 1; p < plain.pageCount(); ++p)
+            QVERIFY(plain.placements(p).front().row != 0);
+    }
+
+    // A column of numbers is as wide as its widest number even when the table is narrowed to the page: the
+    // number is not broken and does not reach past its cell into the next one.
+    void numbersKeepTheirWidth_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("bestWidth");
+        QTest::addColumn<int>("otherColumns");   // of 200 each beside it
+        QTest::newRow("running number 100000, narrowed") << QStringLiteral("100000") << 0 << 30 << 6;
+        QTest::newRow("running number 99987, narrowed") << QStringLiteral("99987") << 0 << 30 << 6;
+        QTest::newRow("10-digit amount, bold") << QStringLiteral("12 345 678,90") << 4 << 80 << 1;
+        QTest::newRow("10-digit amount, narrowed") << QStringLiteral("12 345 678,90") << 4 << 80 << 6;
+    }
+
+    void numbersKeepTheirWidth()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, style);
+        QFETCH(int, bestWidth);
+        QFETCH(int, otherColumns);
+        ReportTable table(3, otherColumns + 1);
+        table.setHorizontalPadding(2);
+        table.cellBorderWidth = 1;
+        table.cellSpacing = -1;
+        for (int c = 0; c <= otherColumns; ++c)
+            table.cell(0, c).bestWidth = c == 0 ? bestWidth : 200;
+        for (int r = 1; r < 3; ++r) {
+            ReportCell &cell = table.cell(r, 0);
+            cell.content.addParagraph(r == 1 ? QStringLiteral("1") : number, style, 8);
+            cell.noWrap = true;
+            table.cell(r, 1).content.addParagraph(QStringLiteral("7"), style, 3);
+        }
+        const ReportLayout layout;
+        const int width = ReportPageSetup().printArea().width();
+        const ReportLayout::TableGeometry g = layout.tableGeometry(table, width);
+        const int inner = g.columnWidth[0] - 2 * 2 - 2;
+        QVERIFY2(paintedWidth(layout, number, style) <= inner,
+                 qPrintable(QStringLiteral("%1 > %2").arg(paintedWidth(layout, number, style)).arg(inner)));
+        QCOMPARE(layout.textHeight(number, style, inner), layout.textHeight(QStringLiteral("1"), style, inner));
+        QCOMPARE(g.rowHeight[2], g.rowHeight[1]);
+        if (otherColumns > 1)
+            QVERIFY2(g.width <= width + 1, qPrintable(QString::number(g.width)));   // the others gave way
+        // Painted: a blank gap between the number and the next column's number.
+        QImage image(g.width + 10, g.height() + 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            for (int r = 0; r < 3; ++r)
+                layout.paintRow(painter, table, g, r, 0, g.rowTop(r));
+        }
+        const int border = g.columnX[1];   // the line between the two columns
+        const QRect row(0, g.rowTop(2) + 2, image.width(), g.rowHeight[2] - 4);
+        QCOMPARE(darkPixels(image, QRect(border - 2, row.top(), 2, row.height())), 0);
+        QCOMPARE(darkPixels(image, QRect(border + 1, row.top(), 2, row.height())), 0);
+        QVERIFY(darkPixels(image, QRect(0, row.top(), border - 2, row.height())) > 10);
     }
 
     void footerOnEveryPage()

@@ -172,6 +172,22 @@ private slots:
         QCOMPARE(r.words.value(QStringLiteral("rtf")), 1);
     }
 
+    // The heading row of a table is marked for repeating at the top of every page; no other row is.
+    void rtfRepeatsTableHeadings()
+    {
+        ReportDocument doc;
+        auto table = std::make_shared<ReportTable>(4, 2);
+        table->headerRows = 1;
+        for (int r = 0; r < 4; ++r)
+            table->cell(r, 0).content.addParagraph(QString::number(r), 0, 8);
+        doc.body.addTable(table);
+        const QByteArray rtf = RtfWriter::toRtf(doc);
+        const RtfReading r = readRtf(rtf);
+        QCOMPARE(r.words.value(QStringLiteral("trhdr")), 1);
+        QCOMPARE(r.words.value(QStringLiteral("row")), 4);
+        QVERIFY(rtf.indexOf("\\trhdr") < rtf.indexOf("\\row"));
+    }
+
     void rtfEscapes_data()
     {
         QTest::addColumn<QString>("text");

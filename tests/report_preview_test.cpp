@@ -1,12 +1,20 @@
+#include "core/Zmienneglobalne.h"
 #include "mainwindow/Formularze.h"
+#include "reports/RaportyWspolne.h"
+#include "reports/TFormRaportListaObiektow.h"
+#include "reports/TFormRaportOsobySzczegoly.h"
+#include "reports/TFormRaportStatystyka.h"
 #include "reports/TfrmPreview.h"
 #include "reports/WidokStron.h"
 #include "reports/document/TFormCreateWydruk.h"
+#include "support/CatalogueFixtures.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QRadioButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +51,36 @@ RaportDoPodgladu report(int lines)
     return {doc, pages, 0, QStringLiteral("Lista książek")};
 }
 
+// Text of one page of a PDF.
+QString pdfPage(const QString &path, int page)
+{
+    const QString n = QString::number(page);
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")});
+}
+
+// Every page of the PDF carries its own footer and, when given, the table's headings; the whole text.
+QString checkPages(const QString &path, int count, const QString &heading = QString())
+{
+    QString all;
+    for (int i = 1; i <= count; ++i) {
+        const QString text = pdfPage(path, i);
+        const QString footer = QStringLiteral("-- Strona %1 z %2 --").arg(i).arg(count);
+        if (!text.contains(footer) || !text.contains(QStringLiteral("Wydruk z programu Shelvio")))
+            return QStringLiteral("no footer on page %1: %2").arg(i).arg(text);
+        if (!text.contains(heading))
+            return QStringLiteral("no headings on page %1: %2").arg(i).arg(text);
+        all += text;
+    }
+    return all;
+}
+
+bool landscapePdf(const QString &path)
+{
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                       .match(run(QStringLiteral("pdfinfo"), {path}));
+    return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
+}
+
 QByteArray head(const QString &path)
 {
     QFile f(path);
@@ -73,6 +111,12 @@ private slots:
         QTest::newRow("not a number") << QStringLiteral("abc") << 0;
         QTest::newRow("empty") << QString() << 0;
         QTest::newRow("blank before percent") << QStringLiteral("150 %") << 0;
+        // Typed key by key into the focused box, a scale is taken as typed: the list does not complete it.
+        QTest::newRow("keys: 20, not 200") << QStringLiteral("20") << 20;
+        QTest::newRow("keys: 5, not 50") << QStringLiteral("5") << 0;
+        QTest::newRow("keys: 150") << QStringLiteral("150") << 150;
+        QTest::newRow("keys: 501") << QStringLiteral("501") << 0;
+        QTest::newRow("keys: abc") << QStringLiteral("abc") << 0;
     }
 
     void zoomTyped()
@@ -84,8 +128,19 @@ private slots:
         ScriptedPrompts prompts;
         if (zoom == 0)
             prompts.expectQuestion(QStringLiteral("Wpisz skale w zakresie od 10 do 500"), QMessageBox::Ok);
-        form.cmb->setEditText(typed);
-        QTest::keyClick(form.cmb, Qt::Key_Return);
+        if (QByteArray(QTest::currentDataTag()).startsWith("keys")) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.cmb->setFocus();   // the list completes only what is typed into the focused box
+            QTRY_VERIFY(form.cmb->lineEdit()->hasFocus());
+            form.cmb->lineEdit()->clear();
+            QTest::keyClicks(form.cmb->lineEdit(), typed);
+            QCOMPARE(form.cmb->currentText(), typed);
+            QTest::keyClick(form.cmb->lineEdit(), Qt::Key_Return);
+        } else {
+            form.cmb->setEditText(typed);
+            QTest::keyClick(form.cmb, Qt::Key_Return);
+        }
         QCOMPARE(form.rvpp->skala(), zoom == 0 ? 100 : zoom);
         if (zoom == 0) {
             QCOMPARE(prompts.questionTitles, QStringList{QStringLiteral("Skala")});
@@ -248,6 +303,141 @@ private slots:
         QCOMPARE(label, QStringLiteral("1 z 1"));
         QVERIFY(!frmPreview->isVisible());
         ZniszczFormularze();
+    }
+
+    // A printer that cannot start fails the print with the message; the next print, on a PDF file, works.
+    void printAfterAFailedPrint()
+    {
+        TfrmPreview form;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);   // no file: it cannot start
+        form.Drukarka = &printer;
+        const RaportDoPodgladu raport = report(120);
+        form.WczytajRaport(raport);
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Nie udało się wydrukować raportu."));
+        form.Button5->click();
+        QCOMPARE(prompts.pending(), 0);
+        QVERIFY(printer.printerState() != QPrinter::Active);
+
+        const QString path = dir.filePath(QStringLiteral("po_bledzie.pdf"));
+        printer.setOutputFileName(path);
+        QCOMPARE(printer.outputFileName(), path);
+        form.Button5->click();
+        QCOMPARE(pdfPageCount(path), raport.Strony->pageCount());
+    }
+
+    // Pages laid out for portrait paper and a printer turned to landscape in between: the report is laid out
+    // again for the printer's paper, shown so, and printed whole with a footer on every page.
+    void printingLaysOutForThePrintersPaper()
+    {
+        TfrmPreview form;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        form.Drukarka = &printer;
+        const RaportDoPodgladu raport = report(300);
+        form.WczytajRaport(raport);
+        form.Button3->click();
+        const QString path = dir.filePath(QStringLiteral("poziomo.pdf"));
+        printer.setOutputFileName(path);
+        form.Button5->click();
+
+        QVERIFY(landscapePdf(path));
+        const int count = pdfPageCount(path);
+        QVERIFY(count > raport.Strony->pageCount());
+        QCOMPARE(form.rvpp->liczbaStron(), count);
+        QVERIFY(form.Strony->setup().pageSize.width() > form.Strony->setup().pageSize.height());
+        const QString text = checkPages(path, count);
+        for (int i = 0; i < 300; ++i)
+            QVERIFY2(text.contains(QStringLiteral("Wiersz raportu %1\n").arg(i)), qPrintable(QString::number(i)));
+        // the page shown stays on what it began with
+        QVERIFY(form.Label1->text().startsWith(QStringLiteral("2 z ")) || form.Label1->text().startsWith(QStringLiteral("3 z ")));
+    }
+
+    // "Drukarki" leaves the printer in landscape; the detailed report and the statistics turn it to portrait,
+    // the list report keeps it. Each is printed from its preview and read back: every page whole, its
+    // footer, the last line of a long note. The preview shows the normal cursor.
+    void printingAfterEachReportOnALandscapePrinter()
+    {
+        UtworzFormularze();
+        TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
+        katalog.WyczyscObiekty();
+        QStringList uwagi;
+        for (int i = 1; i <= 150; ++i)
+            uwagi << QStringLiteral("Linia uwag %1").arg(i);
+        TestSupport::dodaj(katalog, 1, {{2, QStringLiteral("Książka z długimi uwagami")}, {31, uwagi.join(QStringLiteral("\r\n"))}});
+        for (int i = 2; i <= 120; ++i)
+            TestSupport::dodaj(katalog, i, {{2, QStringLiteral("Tytuł %1").arg(i)}, {4, QStringLiteral("Autor")}});
+        QPrinter &printer = RaportyWspolne::Drukarka();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        ScriptedPrompts prompts;
+
+        struct Wydruk {
+            QString name;
+            std::function<void()> generate;
+            bool landscape;
+            QStringList lines;
+            QString heading;
+        };
+        QStringList tytuly;
+        for (int i = 2; i <= 120; ++i)
+            tytuly << QStringLiteral("Tytuł %1").arg(i);
+        const QList<Wydruk> wydruki{
+            {QStringLiteral("szczegolowy"), [] {
+                 FormRaportOsobySzczegoly->RadioButtonZbiorczyDlaWybranej->setChecked(true);
+                 FormRaportOsobySzczegoly->BitBtn2->click();
+             }, false, uwagi, QString()},
+            {QStringLiteral("statystyka"), [] { FormRaportStatystyka->BitBtn2->click(); }, false, tytuly,
+             QStringLiteral("Nazwa")},
+            {QStringLiteral("lista"), [] {
+                 FormRaportListaObiektow->PrzygotujRaport(0, QString());
+                 FormRaportListaObiektow->BitBtnRaportLista->click();
+             }, true, tytuly, QStringLiteral("LP")},
+        };
+        for (const Wydruk &w : wydruki) {
+            // what "Drukarki" leaves when landscape is chosen
+            printer.setPageOrientation(QPageLayout::Landscape);
+            FormCreateWydruk->UkladStrony = printer.pageLayout();
+            const QString path = dir.filePath(w.name + QStringLiteral(".pdf"));
+            printer.setOutputFileName(path);
+            int shown = 0;
+            bool hourglass = true;
+            prompts.expectDialog(QStringLiteral("frmPreview"), [&](QDialog &dialog) {
+                shown = frmPreview->rvpp->liczbaStron();
+                hourglass = QGuiApplication::overrideCursor() != nullptr;
+                frmPreview->Button5->click();
+                dialog.reject();
+            });
+            w.generate();
+            QCOMPARE(prompts.pending(), 0);
+            QVERIFY2(!hourglass, "the hourglass stays over the preview");
+            QVERIFY(!QGuiApplication::overrideCursor());
+            QCOMPARE(landscapePdf(path), w.landscape);
+            QCOMPARE(pdfPageCount(path), shown);
+            QVERIFY(shown > 1);
+            const QString text = checkPages(path, shown, w.heading);
+            for (const QString &line : w.lines)
+                QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(line) + QStringLiteral("\\b"))),
+                         qPrintable(w.name + QStringLiteral(": ") + line));
+        }
+        ZniszczFormularze();
+        katalog.WyczyscObiekty();
+    }
+
+    // The export's progress does not widen the window: it keeps its size after the first PDF and after more.
+    void exportKeepsTheWindowSize()
+    {
+        TfrmPreview form;
+        form.WczytajRaport(report(120));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize before = form.size();
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(form.EksportujPDF(dir.filePath(QStringLiteral("rozmiar%1.pdf").arg(i)), false));
+            QCoreApplication::processEvents();
+            QCOMPARE(form.size(), before);
+        }
     }
 
     // Without a report nothing is asked.

@@ -67,6 +67,8 @@ struct ReportCell {
     int bestWidth = 0;                     // 0: none, the column takes a share of what is left
     VAlign valign = VAlign::Top;
     unsigned char hiddenBorders = 0;
+    // The lines are never broken (numbers): the column is at least as wide as the widest of them.
+    bool noWrap = false;
 };
 
 // A table of rows x columns cells. A column's width is the best width of its cells (the widest); a table
@@ -93,6 +95,8 @@ public:
     int cellSpacing = 2;                   // between cells and the border; -1: neighbouring borders on one line
     int borderWidth = 0;
     int cellBorderWidth = 0;
+    // Rows at the top (the column headings) repeated at the top of every further page the table runs on.
+    int headerRows = 0;
 
     void setHorizontalPadding(int padding) { paddingLeft = paddingRight = padding; }
 

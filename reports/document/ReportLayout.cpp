@@ -106,10 +106,17 @@ ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table,
         return g;
 
     std::vector<int> content(size_t(columns), 0);
+    std::vector<int> minimum(size_t(columns), 0);   // what the cells that are never broken need
     for (int r = 0; r < table.rowCount(); ++r) {
-        for (int c = 0; c < columns; ++c)
-            content[size_t(c)] = std::max(content[size_t(c)], table.cell(r, c).bestWidth);
+        for (int c = 0; c < columns; ++c) {
+            const ReportCell &cell = table.cell(r, c);
+            content[size_t(c)] = std::max(content[size_t(c)], cell.bestWidth);
+            if (cell.noWrap)
+                minimum[size_t(c)] = std::max(minimum[size_t(c)], widestLine(cell.content));
+        }
     }
+    for (int c = 0; c < columns; ++c)
+        content[size_t(c)] = std::max(content[size_t(c)], minimum[size_t(c)]);
     const int fixed = 2 * table.borderWidth + (s >= 0 ? s * (columns + 1) : s * (columns - 1)) + chrome * columns;
     int given = 0;
     int unset = 0;
@@ -127,12 +134,8 @@ ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table,
         for (int w : content)
             given += w;
     }
-    if (fixed + given > width && given > 0) {
-        // Too wide for the room: every column narrows in proportion.
-        const double factor = double(std::max(width - fixed, columns)) / given;
-        for (int &w : content)
-            w = std::max(1, int(w * factor));
-    }
+    if (fixed + given > width && given > 0)
+        narrow(content, minimum, width - fixed);
 
     int x = table.borderWidth + std::max(s, 0);
     for (int c = 0; c < columns; ++c) {
@@ -143,6 +146,74 @@ ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table,
     }
     g.width = x - s + std::max(s, 0) + table.borderWidth;
     return g;
+}
+
+void ReportLayout::narrow(std::vector<int> &content, const std::vector<int> &minimum, int room)
+{
+    // Too wide for the room: the columns narrow in proportion; one that would fall below its minimum keeps
+    // the minimum and the others share what is left.
+    const size_t columns = content.size();
+    std::vector<bool> pinned(columns, false);
+    std::vector<int> narrowed(content);
+    for (size_t round = 0; round <= columns; ++round) {
+        int left = room;
+        int flexible = 0;
+        int count = 0;
+        for (size_t c = 0; c < columns; ++c) {
+            if (pinned[c]) {
+                left -= minimum[c];
+            } else {
+                flexible += content[c];
+                ++count;
+            }
+        }
+        if (flexible == 0)
+            break;
+        const double factor = std::min(1.0, double(std::max(left, count)) / flexible);
+        bool again = false;
+        for (size_t c = 0; c < columns; ++c) {
+            if (pinned[c])
+                continue;
+            narrowed[c] = std::max(1, int(content[c] * factor));
+            if (narrowed[c] < minimum[c]) {
+                pinned[c] = true;
+                again = true;
+            }
+        }
+        if (!again)
+            break;
+    }
+    for (size_t c = 0; c < columns; ++c)
+        content[c] = pinned[c] ? minimum[c] : narrowed[c];
+}
+
+int ReportLayout::lineWidth(QStringView line, size_t style) const
+{
+    qreal used = 0;
+    for (QChar ch : line) {
+        const float a = advance(ch.unicode(), style);
+        if (a < 0)
+            return int(std::ceil(m_metrics[style].horizontalAdvance(line.toString())));
+        used += a;
+    }
+    return int(std::ceil(used));
+}
+
+int ReportLayout::widestLine(const ReportFlow &flow) const
+{
+    int widest = 0;
+    for (const ReportItem &item : flow.items) {
+        if (item.kind != ReportItem::Kind::Paragraph || item.text.isEmpty())
+            continue;
+        const size_t style = item.textStyle >= 0 && size_t(item.textStyle) < m_fonts.size() ? size_t(item.textStyle) : 0;
+        const int indent = m_styles.paragraphStyle(item.paragraphStyle).leftIndent;
+        for (QStringView line : QStringView(item.text).split(u'\n')) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            widest = std::max(widest, indent + lineWidth(line, style));
+        }
+    }
+    return widest;
 }
 
 ReportLayout::TableGeometry ReportLayout::tableGeometry(const ReportTable &table, int width) const

@@ -58,6 +58,10 @@ public:
 private:
     void paintText(QPainter &painter, const ReportItem &item, int x, int y, int width) const;
     int pictureWidth(const ReportItem &item, int width) const;
+    // Widest line of the flow's paragraphs, as wrapLines measures it (a line this wide is not broken).
+    int widestLine(const ReportFlow &flow) const;
+    int lineWidth(QStringView line, size_t style) const;
+    static void narrow(std::vector<int> &content, const std::vector<int> &minimum, int room);
     // Splits a paragraph's text into the lines it shows in at that width: at its line breaks, then after
     // the last blank that fits, a word wider than the line at any character. Measuring and painting both
     // break here, so a cell is exactly as high as its painted text. False when a character is outside the

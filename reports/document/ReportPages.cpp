@@ -111,22 +111,52 @@ void ReportPages::paginate()
         ReportLayout::TableGeometry g = m_layout.tableColumns(*item.table, width);
         measureRows(m_layout, *item.table, g);
         const int rows = item.table->rowCount();
+        auto piece = [&g, rows](int r) {
+            return (r == 0 ? g.top : 0) + g.rowHeight[size_t(r)] + (r == rows - 1 ? g.bottom : g.spacing);
+        };
+        const int header = std::clamp(item.table->headerRows, 0, rows);
+        int headerHeight = 0;
+        for (int r = 0; r < header; ++r)
+            headerHeight += piece(r);
         for (int r = 0; r < rows; ++r) {
-            const int h = (r == 0 ? g.top : 0) + g.rowHeight[size_t(r)] + (r == rows - 1 ? g.bottom : g.spacing);
-            place(i, r, h, r == 0 && item.pageBreakBefore);
+            const int h = piece(r);
+            bool pageBreak = r == 0 && item.pageBreakBefore;
+            // The headings stay with the first row below them.
+            if (r == 0 && header > 0 && header < rows && !fits(headerHeight + piece(header))
+                && headerHeight + piece(header) <= pageHeight())
+                pageBreak = true;
+            if (r >= header && header > 0 && !fits(h) && headerHeight + h <= pageHeight()) {
+                // The table runs on to a new page: its headings come first there.
+                newPage();
+                for (int k = 0; k < header; ++k)
+                    place(i, k, piece(k), false);
+            }
+            place(i, r, h, pageBreak);
         }
         m_tables.emplace_back(i, std::move(g));
     }
 }
 
+int ReportPages::pageHeight() const
+{
+    return std::max(1, m_setup.printArea().height());
+}
+
+bool ReportPages::fits(int height) const
+{
+    return m_y == 0 || m_y + height <= pageHeight();
+}
+
+void ReportPages::newPage()
+{
+    m_pageStarts.push_back(int(m_placements.size()));
+    m_y = 0;
+}
+
 void ReportPages::place(int item, int row, int height, bool pageBreak)
 {
-    const int pageHeight = std::max(1, m_setup.printArea().height());
-    auto newPage = [this] {
-        m_pageStarts.push_back(int(m_placements.size()));
-        m_y = 0;
-    };
-    if (m_pageStarts.empty() || (pageBreak && m_y > 0) || (m_y > 0 && m_y + height > pageHeight))
+    const int pageHeight = this->pageHeight();
+    if (m_pageStarts.empty() || (pageBreak && m_y > 0) || !fits(height))
         newPage();
     m_placements.push_back({item, row, m_y, 0, height});
     int shown = pageHeight - m_y;
@@ -149,6 +179,17 @@ std::vector<ReportPages::Placement> ReportPages::placements(int page) const
         return {};
     const int end = page + 1 < pageCount() ? m_pageStarts[size_t(page) + 1] : int(m_placements.size());
     return {m_placements.begin() + m_pageStarts[size_t(page)], m_placements.begin() + end};
+}
+
+int ReportPages::pageOf(int item, int row) const
+{
+    const auto it = std::find_if(m_placements.begin(), m_placements.end(), [item, row](const Placement &p) {
+        return p.item == item && p.row == row;
+    });
+    if (it == m_placements.end())
+        return -1;
+    const int index = int(it - m_placements.begin());
+    return int(std::upper_bound(m_pageStarts.begin(), m_pageStarts.end(), index) - m_pageStarts.begin()) - 1;
 }
 
 void ReportPages::paintContent(QPainter &painter, int page) const

@@ -34,7 +34,8 @@ void paint(QPainter &painter, const QRect &printArea, int pageNumber, int pageCo
 }
 
 // A report document laid out in pages. The document's tables are paginated row by row: a row moves whole
-// to the next page when it does not fit, and only a row taller than a page is cut across pages. Only the
+// to the next page when it does not fit, and only a row taller than a page is cut across pages. A table's
+// header rows are repeated at the top of every further page it runs on. Only the
 // position of each paragraph, picture and row is kept; a page is laid out again when it is painted, so
 // holding and paging a report of 100,000 rows costs little.
 //
@@ -57,6 +58,10 @@ public:
     int pageCount() const { return int(m_pageStarts.size()); }
     const ReportPageSetup &setup() const { return m_setup; }
     const ReportDocument &document() const { return *m_document; }
+    const std::shared_ptr<const ReportDocument> &sharedDocument() const { return m_document; }
+
+    // The page (from 0) where a paragraph, picture or table row begins; -1 when no page holds it.
+    int pageOf(int item, int row = -1) const;
 
     // What page (from 0) holds, top to bottom.
     std::vector<Placement> placements(int page) const;
@@ -70,6 +75,10 @@ public:
 private:
     void paginate();
     void place(int item, int row, int height, bool pageBreak);
+    void newPage();
+    int pageHeight() const;
+    // True when a piece of that height fits below what the current page holds (always on an empty page).
+    bool fits(int height) const;
     const ReportLayout::TableGeometry *geometry(int item) const;
 
     std::shared_ptr<const ReportDocument> m_document;

@@ -184,6 +184,8 @@ private:
     QByteArray rowDefinition(const ReportTable &t, const ReportLayout::TableGeometry &g, int row) const
     {
         QByteArray d = "\\trowd";
+        if (row < t.headerRows)
+            d += "\\trhdr";   // repeated at the top of every page
         appendNumber(d, "\\trgaph", t.paddingLeft * TwipsPerPixel);
         appendNumber(d, "\\trleft", 0);
         for (int c = 0; c < t.columnCount(); ++c) {

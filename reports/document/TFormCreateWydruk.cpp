@@ -19,8 +19,17 @@ void TFormCreateWydruk::nowyDokument()
     RichViewEdit1->title = TytulRaportu;
 }
 
+void TFormCreateWydruk::ustawPionowo()
+{
+    UkladStrony.setOrientation(QPageLayout::Portrait);
+    if (ObrocDrukarke)
+        ObrocDrukarke(QPageLayout::Portrait);
+}
+
 std::shared_ptr<const ReportPages> TFormCreateWydruk::PokazPodglad(int szerokoscRaportu)
 {
+    if (PapierDrukarki)
+        UkladStrony = PapierDrukarki();
     RichViewEdit1->title = TytulRaportu;
     auto strony = std::make_shared<const ReportPages>(RichViewEdit1, ReportPageSetup::fromPageLayout(UkladStrony));
     if (strony->pageCount() == 0)

@@ -34,6 +34,10 @@ public:
     QPageLayout UkladStrony;
     // Shows the preview modally; set by the preview form. Without it PokazPodglad only paginates.
     std::function<void(const RaportDoPodgladu &)> Podglad;
+    // The chosen printer, set by the report forms: its paper, which PokazPodglad paginates for, and the
+    // orientation the detailed report and the statistics give it. Unset: UkladStrony alone.
+    std::function<QPageLayout()> PapierDrukarki;
+    std::function<void(QPageLayout::Orientation)> ObrocDrukarke;
 
     void TworzRaportSzczegolowy(const RaportStatystyka *p);
     void TworzListeObiektow(const RaportStatystyka *p, const ListaGrup *grupy);
@@ -54,6 +58,8 @@ public:
 
 private:
     void nowyDokument();
+    // The paper and the printer turned to portrait.
+    void ustawPionowo();
 };
 
 extern TFormCreateWydruk *FormCreateWydruk;

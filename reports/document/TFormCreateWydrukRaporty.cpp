@@ -37,6 +37,13 @@ void tekstKomorki(ReportTable &t, int wiersz, int kolumna, const QString &tekst,
     komorka.addLines(tekst, styl, akapit, akapit);
 }
 
+// A number: never broken, its column as wide as it needs.
+void liczbaKomorki(ReportTable &t, int wiersz, int kolumna, const QString &tekst, int styl, int akapit)
+{
+    tekstKomorki(t, wiersz, kolumna, tekst, styl, akapit);
+    t.cell(wiersz, kolumna).noWrap = true;
+}
+
 bool doWydruku(const TPlikM &plik, bool wszystkie)
 {
     return wszystkie || plik.NaWydruku == QLatin1String("1");
@@ -78,7 +85,7 @@ private:
 
 void TFormCreateWydruk::TworzRaportSzczegolowy(const RaportStatystyka *p)
 {
-    UkladStrony.setOrientation(QPageLayout::Portrait);
+    ustawPionowo();
     nowyDokument();
     ReportFlow &dok = RichViewEdit1->body;
     const TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
@@ -227,6 +234,7 @@ void TFormCreateWydruk::TworzListeObiektow(const RaportStatystyka *p, const List
         dok.addParagraph(grupa.Klucz, TekstNazwa, AkapitLewy);
         const QList<int> &numery = grupa.Dane.Numery;
         auto t = tabelaZRamkami(int(numery.size()) + 1, kolumny);
+        t->headerRows = 1;
         for (int j = 0; j < kolumny; ++j) {
             const StatystykaItem &k = p->Kolumny[j];
             tekstKomorki(*t, 0, j, k.Nazwa, TekstNaglowekBold, AkapitSrodek);
@@ -237,7 +245,7 @@ void TFormCreateWydruk::TworzListeObiektow(const RaportStatystyka *p, const List
             for (int j = 0; j < kolumny; ++j) {
                 const int kod = p->Kolumny[j].Kod;
                 if (kod == -1)
-                    tekstKomorki(*t, i + 1, j, QString::number(i + 1), TekstZwykly, AkapitPrawyBezObnizenia);
+                    liczbaKomorki(*t, i + 1, j, QString::number(i + 1), TekstZwykly, AkapitPrawyBezObnizenia);
                 else if (ksiazka)
                     tekstKomorki(*t, i + 1, j,
                                  opis.ZlozOpisSekcji(*ksiazka, kod, false, QString(), false, true).trimmed(),
@@ -251,7 +259,7 @@ void TFormCreateWydruk::TworzListeObiektow(const RaportStatystyka *p, const List
 
 void TFormCreateWydruk::TworzStatystyke(const RaportStatystyka *p, const ListaGrup *grupy)
 {
-    UkladStrony.setOrientation(QPageLayout::Portrait);
+    ustawPionowo();
     nowyDokument();
     ReportFlow &dok = RichViewEdit1->body;
     dok.addParagraph(p->Tytul, TekstNazwa, AkapitLewy);
@@ -259,6 +267,7 @@ void TFormCreateWydruk::TworzStatystyke(const RaportStatystyka *p, const ListaGr
 
     const int grup = int(grupy->size());
     auto t = tabelaZRamkami(grup + 2, 5);
+    t->headerRows = 1;
     const QString naglowki[] = {QStringLiteral("LP"), QStringLiteral("Nazwa"), QStringLiteral("Ilość"),
                                 QStringLiteral("Cena zakupu"), QStringLiteral("Wycena")};
     const int szerokosci[] = {30, 340, 70, 80, 80};
@@ -273,20 +282,20 @@ void TFormCreateWydruk::TworzStatystyke(const RaportStatystyka *p, const ListaGr
     for (int g = 0; g < grup; ++g) {
         const GrupaRaportu &grupa = grupy->at(g);
         const int w = g + 1;
-        tekstKomorki(*t, w, 0, QString::number(g + 1), TekstZwykly, AkapitPrawy);
+        liczbaKomorki(*t, w, 0, QString::number(g + 1), TekstZwykly, AkapitPrawy);
         tekstKomorki(*t, w, 1, grupa.Klucz, TekstZwykly, AkapitLewy);
-        tekstKomorki(*t, w, 2, QString::number(grupa.Dane.Liczba), TekstZwykly, AkapitPrawy);
-        tekstKomorki(*t, w, 3, FormatujKwote(grupa.Dane.SumaZakupu), TekstZwykly, AkapitPrawy);
-        tekstKomorki(*t, w, 4, FormatujKwote(grupa.Dane.SumaWycen), TekstZwykly, AkapitPrawy);
+        liczbaKomorki(*t, w, 2, QString::number(grupa.Dane.Liczba), TekstZwykly, AkapitPrawy);
+        liczbaKomorki(*t, w, 3, FormatujKwote(grupa.Dane.SumaZakupu), TekstZwykly, AkapitPrawy);
+        liczbaKomorki(*t, w, 4, FormatujKwote(grupa.Dane.SumaWycen), TekstZwykly, AkapitPrawy);
         liczba += grupa.Dane.Liczba;
         zakupy += grupa.Dane.SumaZakupu;
         wyceny += grupa.Dane.SumaWycen;
     }
     const int razem = grup + 1;
     tekstKomorki(*t, razem, 1, QStringLiteral("Razem:"), TekstNaglowekBold, AkapitPrawy);
-    tekstKomorki(*t, razem, 2, QString::number(liczba), TekstNaglowekBold, AkapitPrawy);
-    tekstKomorki(*t, razem, 3, FormatujKwote(zakupy), TekstNaglowekBold, AkapitPrawy);
-    tekstKomorki(*t, razem, 4, FormatujKwote(wyceny), TekstNaglowekBold, AkapitPrawy);
+    liczbaKomorki(*t, razem, 2, QString::number(liczba), TekstNaglowekBold, AkapitPrawy);
+    liczbaKomorki(*t, razem, 3, FormatujKwote(zakupy), TekstNaglowekBold, AkapitPrawy);
+    liczbaKomorki(*t, razem, 4, FormatujKwote(wyceny), TekstNaglowekBold, AkapitPrawy);
     t->cell(razem, 0).hiddenBorders = ReportCell::AllSides;
     t->cell(razem, 1).hiddenBorders = ReportCell::AllSides;
 
