@@ -356,7 +356,7 @@ private slots:
     }
 
     // "Drukarki" leaves the printer in landscape; the detailed report and the statistics turn it to portrait,
-    // the list report keeps it. Each is printed from its preview and read back: every page whole, its
+    // the list report keeps it (so a list report after a detailed one is portrait too). Each is printed from its preview and read back: every page whole, its
     // footer, the last line of a long note. The preview shows the normal cursor.
     void printingAfterEachReportOnALandscapePrinter()
     {
@@ -376,6 +376,7 @@ private slots:
         struct Wydruk {
             QString name;
             std::function<void()> generate;
+            bool chooseLandscape;   // "Drukarki" used before it
             bool landscape;
             QStringList lines;
             QString heading;
@@ -383,22 +384,27 @@ private slots:
         QStringList tytuly;
         for (int i = 2; i <= 120; ++i)
             tytuly << QStringLiteral("Tytuł %1").arg(i);
+        const auto lista = [] {
+            FormRaportListaObiektow->PrzygotujRaport(0, QString());
+            FormRaportListaObiektow->BitBtnRaportLista->click();
+        };
         const QList<Wydruk> wydruki{
             {QStringLiteral("szczegolowy"), [] {
                  FormRaportOsobySzczegoly->RadioButtonZbiorczyDlaWybranej->setChecked(true);
                  FormRaportOsobySzczegoly->BitBtn2->click();
-             }, false, uwagi, QString()},
-            {QStringLiteral("statystyka"), [] { FormRaportStatystyka->BitBtn2->click(); }, false, tytuly,
+             }, true, false, uwagi, QString()},
+            // the printer stays as the detailed report turned it
+            {QStringLiteral("lista po szczegolowym"), lista, false, false, tytuly, QStringLiteral("LP")},
+            {QStringLiteral("statystyka"), [] { FormRaportStatystyka->BitBtn2->click(); }, true, false, tytuly,
              QStringLiteral("Nazwa")},
-            {QStringLiteral("lista"), [] {
-                 FormRaportListaObiektow->PrzygotujRaport(0, QString());
-                 FormRaportListaObiektow->BitBtnRaportLista->click();
-             }, true, tytuly, QStringLiteral("LP")},
+            {QStringLiteral("lista"), lista, true, true, tytuly, QStringLiteral("LP")},
         };
         for (const Wydruk &w : wydruki) {
-            // what "Drukarki" leaves when landscape is chosen
-            printer.setPageOrientation(QPageLayout::Landscape);
-            FormCreateWydruk->UkladStrony = printer.pageLayout();
+            if (w.chooseLandscape) {
+                // what "Drukarki" leaves when landscape is chosen
+                printer.setPageOrientation(QPageLayout::Landscape);
+                FormCreateWydruk->UkladStrony = printer.pageLayout();
+            }
             const QString path = dir.filePath(w.name + QStringLiteral(".pdf"));
             printer.setOutputFileName(path);
             int shown = 0;
