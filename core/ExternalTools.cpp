@@ -50,7 +50,7 @@ QList<Tool> load(Registry &registry)
         return tools;
     const std::optional<qint32> count = registry.readInteger(countName);
     if (count) {
-        const int stored = std::min<qsizetype>(*count, registry.valueNames().size());
+        const int stored = std::clamp<qint32>(*count, 0, maxTools);
         for (int k = 1; k <= stored; ++k)
             tools.append({registry.readString(nameValue(k)).value_or(QString()),
                           registry.readString(pathValue(k)).value_or(QString())});
@@ -61,15 +61,15 @@ QList<Tool> load(Registry &registry)
 
 bool save(Registry &registry, const QList<Tool> &tools)
 {
-    if (!registry.openKey(registryKey(), true))
-        return false;
-    bool written = registry.writeInteger(countName, qint32(tools.size()));
+    // One write of the file for the whole list: a failure part way never leaves a count without its tools.
+    registry.startBatch();
+    bool written = registry.openKey(registryKey(), true) && registry.writeInteger(countName, qint32(tools.size()));
     for (int k = 1; written && k <= tools.size(); ++k) {
         written = registry.writeString(nameValue(k), tools[k - 1].name) &&
                   registry.writeString(pathValue(k), tools[k - 1].program);
     }
     registry.closeKey();
-    return written;
+    return registry.finishBatch() && written;
 }
 
 QString programToStart(const QString &path)

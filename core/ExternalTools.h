@@ -18,11 +18,11 @@ struct Tool {
 QString registryKey();
 
 // The stored list; a missing key is created and gives no tools, as does a missing count. A missing name or
-// path reads as empty. A count larger than the values the key holds cannot come from a stored list and is
-// cut down to that number.
+// path reads as empty. A count above maxTools (far more than anyone keeps) reads as maxTools.
 QList<Tool> load(Registry &registry);
-// Writes the count and the entries 1 .. count; entries stored above the count are left as they are.
-// False when the key could not be written.
+constexpr int maxTools = 10000;
+// Writes the count and the entries 1 .. count, with one write of the registry file; entries stored above the
+// count are left as they are. False when the key could not be written; the file then stays as it was.
 bool save(Registry &registry, const QList<Tool> &tools);
 
 // The program a tool's path starts: an existing file that may be run and that the system can run (a

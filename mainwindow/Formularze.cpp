@@ -132,8 +132,11 @@ void polaczKolumnyISlowniki()
         FormDostosujKolumny->WczytajSchematy(QString());
         if (Prompts::current().exec(*FormDostosujKolumny) != QDialog::Accepted)
             return false;
-        kolumny = FormDostosujKolumny->Kolumny();
-        return true;
+        QString blad;
+        if (FormDostosujKolumny->Kolumny(kolumny, blad))
+            return true;
+        Prompts::current().message(blad);
+        return false;
     };
     UstawZrodloKategorii([] { return FormZestawyParametrow->PobierzSlownik(1); });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Prompts.h"
 #include "reports/ListaKolumnWidok.h"
+#include "reports/PlikSchematow.h"
 #include "reports/TFormEdycjaZestawu.h"
 
 #include <QComboBox>
@@ -75,7 +76,7 @@ void TFormDostosujKolumny::Button2Click()
     WczytajSchematy(nazwa);
 }
 
-ListaKolumn TFormDostosujKolumny::Kolumny() const
+bool TFormDostosujKolumny::Kolumny(ListaKolumn &kolumny, QString &blad) const
 {
-    return ListaKolumnWidok::Odczytaj(ListViewPola);
+    return PlikSchematow::Liczbowo(ListaKolumnWidok::OdczytajTeksty(ListViewPola), kolumny, blad);
 }

@@ -23,8 +23,8 @@ public:
 
     // Fills the set combo (the named set selected, else the first) and shows the selected set.
     void WczytajSchematy(const QString &nazwa);
-    // The rows shown, in order.
-    ListaKolumn Kolumny() const;
+    // The rows shown, in order; false, with the message, when a width or code is not a whole number.
+    bool Kolumny(ListaKolumn &kolumny, QString &blad) const;
 
 public slots:
     void AdvComboBoxSchematChange();

@@ -136,7 +136,7 @@ void TFormKonfiguratorNarzedzi::FormDestroy()
     ZapiszNarzedzia();
 }
 
-void TFormKonfiguratorNarzedzi::ZapiszNarzedzia()
+bool TFormKonfiguratorNarzedzi::ZapiszNarzedzia()
 {
     QList<ExternalTools::Tool> narzedzia;
     for (int i = 0; i < ListViewTools->topLevelItemCount(); ++i) {
@@ -144,7 +144,7 @@ void TFormKonfiguratorNarzedzi::ZapiszNarzedzia()
         narzedzia.append({nazwa(wiersz), program(wiersz)});
     }
     Registry rejestr;
-    ExternalTools::save(rejestr, narzedzia);   // an unwritable registry loses the edits silently
+    return ExternalTools::save(rejestr, narzedzia);
 }
 
 void TFormKonfiguratorNarzedzi::DodajWiersz(const QString &nazwaNarzedzia, const QString &programNarzedzia)
@@ -257,6 +257,9 @@ void TFormKonfiguratorNarzedzi::BitBtn4Click()
 
 void TFormKonfiguratorNarzedzi::done(int wynik)
 {
-    ZapiszNarzedzia();
+    // At program end the list is written again, silently: this is where the user hears of a failure.
+    if (!ZapiszNarzedzia())
+        Prompts::current().message(QStringLiteral("Nie można zapisać listy narzędzi do pliku :") +
+                                   Registry::defaultFileName());
     QDialog::done(wynik);
 }

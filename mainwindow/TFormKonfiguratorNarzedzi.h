@@ -47,7 +47,8 @@ public slots:
 private:
     void DodajWiersz(const QString &nazwa, const QString &program);
     void Przesun(int oIle);
-    void ZapiszNarzedzia();
+    // False when the registry could not be written.
+    bool ZapiszNarzedzia();
 };
 
 extern TFormKonfiguratorNarzedzi *FormKonfiguratorNarzedzi;

@@ -5,6 +5,7 @@
 #include "mainwindow/CatalogueList.h"
 #include "platform/Formats.h"
 #include "platform/IniFile.h"
+#include "platform/Prompts.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
 #include "platform/LabelledPathEdit.h"
@@ -175,13 +176,21 @@ void TFormSlownikDrzew::WczytajKonfiguracje()
 
 void TFormSlownikDrzew::ZapiszKonfiguracje()
 {
-    IniFile ini(PlikKonfiguracji);
+    // One write of the file for all of them: a failure part way never leaves some settings old, some new.
+    IniContents ini(PlikKonfiguracji);
     ini.writeInteger(QStringLiteral("Widok"), QStringLiteral("Modul"), PageControl1->currentIndex());
     ini.writeInteger(sekcjaOgolne, QStringLiteral("Aktualizuj"), AktualizujNaStarcie);
     ini.writeInteger(sekcjaOgolne, QStringLiteral("MaxGrupa"), RozmiarGrupy);
     ini.writeString(sekcjaOgolne, QStringLiteral("KatalogZdjecia"), FolderZdjec);
     ini.writeString(sekcjaOgolne, QStringLiteral("KatalogKopia"), FolderKopii);
     ini.writeInteger(sekcjaOgolne, QStringLiteral("OstatnieSpr"), OstatnieSprawdzenie);
+    QString powod;
+    if (!ini.save(&powod)) {
+        QString tekst = QStringLiteral("Nie można zapisać ustawień do pliku :") + PlikKonfiguracji;
+        if (!powod.isEmpty())
+            tekst += QLatin1Char('\n') + powod;
+        Prompts::current().message(tekst);
+    }
     Ksiegozbior.Kolekcja->ZapiszSortowanie();
 }
 

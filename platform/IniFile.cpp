@@ -4,11 +4,23 @@
 #include "platform/ZapisPliku.h"
 
 #include <QFile>
-#include <QList>
+
+#include <algorithm>
 
 namespace {
 
 using Lines = QList<QByteArray>;
+
+// The file's text conversions, in one place.
+QByteArray encodeText(const QString &text)
+{
+    return Cp1250::encode(text);
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    return Cp1250::decode(bytes);
+}
 
 Lines readLines(const QString &path)
 {
@@ -25,6 +37,18 @@ Lines readLines(const QString &path)
     return lines;
 }
 
+QByteArray joinLines(const Lines &lines)
+{
+    qsizetype size = 0;
+    for (const QByteArray &line : lines)
+        size += line.size() + 2;
+    QByteArray text;
+    text.reserve(size);
+    for (const QByteArray &line : lines)
+        text.append(line).append("\r\n");
+    return text;
+}
+
 // The name of a section header line, or a null text when the line is not one.
 QString sectionName(const QByteArray &line)
 {
@@ -33,63 +57,50 @@ QString sectionName(const QByteArray &line)
         return {};
     const qsizetype end = trimmed.indexOf(']');
     const QByteArray name = end < 0 ? trimmed.mid(1) : trimmed.mid(1, end - 1);
-    QString text = Cp1250::decode(name.trimmed());
+    QString text = decodeText(name.trimmed());
     if (text.isNull())
         text = QLatin1String("");
     return text;
 }
 
-bool isKeyLine(const QByteArray &line, const QString &key)
+// The key name of an entry line, or a null text when the line holds no "=".
+QString keyName(const QByteArray &line)
 {
     const qsizetype equals = line.indexOf('=');
     if (equals < 0)
+        return {};
+    QString text = decodeText(line.left(equals).trimmed());
+    if (text.isNull())
+        text = QLatin1String("");
+    return text;
+}
+
+QString folded(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+QByteArray headerLine(const QString &section)
+{
+    return '[' + encodeText(section) + ']';
+}
+
+QByteArray entryLine(const QString &key, const QString &value)
+{
+    return encodeText(key) + '=' + encodeText(value);
+}
+
+bool holdsKeyName(const QString &key)
+{
+    if (hasLineBreak(key))
         return false;
-    return Cp1250::decode(line.left(equals).trimmed()).compare(key, Qt::CaseInsensitive) == 0;
-}
-
-// Where a section's lines lie: the header line and the line after its last entry.
-struct SectionSpan {
-    qsizetype header = -1;
-    qsizetype end = -1;
-};
-
-SectionSpan findSection(const Lines &lines, const QString &section)
-{
-    SectionSpan span;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString name = sectionName(lines[i]);
-        if (name.isNull())
-            continue;
-        if (span.header >= 0)
-            break;
-        if (name.compare(section, Qt::CaseInsensitive) == 0)
-            span.header = i;
-    }
-    if (span.header < 0)
-        return span;
-    span.end = span.header + 1;
-    for (qsizetype i = span.header + 1; i < lines.size() && sectionName(lines[i]).isNull(); ++i) {
-        if (!lines[i].trimmed().isEmpty())
-            span.end = i + 1;
-    }
-    return span;
-}
-
-qsizetype findKey(const Lines &lines, const SectionSpan &span, const QString &key)
-{
-    for (qsizetype i = span.header + 1; i < span.end; ++i) {
-        if (isKeyLine(lines[i], key))
-            return i;
-    }
-    return -1;
-}
-
-bool writeLines(const QString &path, const Lines &lines)
-{
-    QByteArray text;
-    for (const QByteArray &line : lines)
-        text += line + "\r\n";
-    return ZapiszAtomowo(path, text, nullptr);
+    const QByteArray line = entryLine(key, {});
+    return keyName(line) == key && sectionName(line).isNull();
 }
 
 QString unquoted(const QString &value)
@@ -102,29 +113,8 @@ QString unquoted(const QString &value)
     return value;
 }
 
-}
-
-IniFile::IniFile(const QString &path)
-    : m_path(path)
+int integerValue(QString text, int defaultValue)
 {
-}
-
-QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
-{
-    const Lines lines = readLines(m_path);
-    const SectionSpan span = findSection(lines, section);
-    if (span.header < 0)
-        return defaultValue;
-    const qsizetype at = findKey(lines, span, key);
-    if (at < 0)
-        return defaultValue;
-    const QByteArray &line = lines[at];
-    return unquoted(Cp1250::decode(line.mid(line.indexOf('=') + 1)).trimmed());
-}
-
-int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
-{
-    QString text = readString(section, key);
     int base = 10;
     if (text.startsWith(QLatin1Char('$'))) {
         text.remove(0, 1);
@@ -138,24 +128,174 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return ok ? value : defaultValue;
 }
 
+}
+
+IniContents::IniContents(const QString &path)
+    : m_path(path)
+{
+    const Lines lines = readLines(path);
+    for (const QByteArray &line : lines) {
+        QString name = sectionName(line);
+        if (!name.isNull() || m_sections.isEmpty()) {
+            Section section;
+            section.name = std::move(name);
+            m_sections.append(std::move(section));
+        }
+        Section &section = m_sections.last();
+        section.lines.append(line);
+        if (!line.trimmed().isEmpty())
+            section.end = section.lines.size();
+    }
+    // Only the first line of a key counts; a header line is never an entry.
+    for (Section &section : m_sections) {
+        const qsizetype first = section.name.isNull() ? 0 : 1;
+        section.end = std::max(section.end, first);
+        for (qsizetype i = section.end - 1; i >= first; --i) {
+            const QString key = keyName(section.lines[i]);
+            if (!key.isNull())
+                section.keys.insert(folded(key), i);
+        }
+    }
+    indexSections();
+}
+
+void IniContents::indexSections()
+{
+    m_index.clear();
+    for (qsizetype i = m_sections.size() - 1; i >= 0; --i) {
+        if (!m_sections[i].name.isNull())
+            m_index.insert(folded(m_sections[i].name), i);
+    }
+}
+
+const IniContents::Section *IniContents::find(const QString &section) const
+{
+    const auto at = m_index.constFind(folded(section));
+    return at == m_index.cend() ? nullptr : &m_sections[*at];
+}
+
+QString IniContents::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Section *found = find(section);
+    if (!found)
+        return defaultValue;
+    const auto at = found->keys.constFind(folded(key));
+    if (at == found->keys.cend() || *at >= found->end)
+        return defaultValue;
+    const QByteArray &line = found->lines[*at];
+    return unquoted(decodeText(line.mid(line.indexOf('=') + 1)).trimmed());
+}
+
+int IniContents::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    return integerValue(readString(section, key), defaultValue);
+}
+
+int IniContents::keyCount(const QString &section) const
+{
+    const Section *found = find(section);
+    int count = 0;
+    for (qsizetype i = 1; found && i < found->end; ++i) {
+        if (found->lines[i].contains('=') && !found->lines[i].trimmed().startsWith(';'))
+            ++count;
+    }
+    return count;
+}
+
+bool IniContents::sectionHasKeys(const QString &section) const
+{
+    return keyCount(section) > 0;
+}
+
+bool IniContents::holdsSectionName(const QString &section)
+{
+    return !hasLineBreak(section) && sectionName(headerLine(section)) == section;
+}
+
+bool IniContents::holdsValue(const QString &value)
+{
+    return !hasLineBreak(value) && unquoted(decodeText(encodeText(value)).trimmed()) == value;
+}
+
+bool IniContents::writeString(const QString &section, const QString &key, const QString &value)
+{
+    // A line break would end the entry early and turn the rest of the value into lines of its own; a name
+    // that reads back otherwise would add a section or key at every write.
+    if (hasLineBreak(value) || !holdsSectionName(section) || !holdsKeyName(key)) {
+        m_refused = true;
+        return false;
+    }
+    const QByteArray entry = entryLine(key, value);
+    const auto at = m_index.constFind(folded(section));
+    if (at == m_index.cend()) {
+        Section added;
+        added.name = section;
+        added.lines = {headerLine(section), entry};
+        added.end = 2;
+        added.keys.insert(folded(key), 1);
+        m_index.insert(folded(section), m_sections.size());
+        m_sections.append(std::move(added));
+        return true;
+    }
+    Section &found = m_sections[*at];
+    const auto line = found.keys.constFind(folded(key));
+    if (line != found.keys.cend() && *line < found.end) {
+        found.lines[*line] = entry;
+    } else {
+        found.lines.insert(found.end, entry);
+        found.keys.insert(folded(key), found.end);
+        ++found.end;
+    }
+    return true;
+}
+
+bool IniContents::writeInteger(const QString &section, const QString &key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+bool IniContents::eraseSection(const QString &section)
+{
+    const auto at = m_index.constFind(folded(section));
+    if (at == m_index.cend())
+        return false;
+    m_sections.removeAt(*at);
+    indexSections();
+    return true;
+}
+
+bool IniContents::save(QString *reason) const
+{
+    if (m_refused) {
+        if (reason)
+            *reason = QStringLiteral("Wpis, którego nie można zapisać w pliku");
+        return false;
+    }
+    Lines lines;
+    for (const Section &section : m_sections)
+        lines.append(section.lines);
+    return ZapiszAtomowo(m_path, joinLines(lines), reason);
+}
+
+IniFile::IniFile(const QString &path)
+    : m_path(path)
+{
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return IniContents(m_path).readString(section, key, defaultValue);
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    return IniContents(m_path).readInteger(section, key, defaultValue);
+}
+
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    // A line break would end the entry early and turn the rest of the value into lines of its own.
-    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
-        return false;
-    Lines lines = readLines(m_path);
-    const QByteArray entry = Cp1250::encode(key) + '=' + Cp1250::encode(value);
-    const SectionSpan span = findSection(lines, section);
-    if (span.header < 0) {
-        lines << '[' + Cp1250::encode(section) + ']' << entry;
-    } else {
-        const qsizetype at = findKey(lines, span, key);
-        if (at >= 0)
-            lines[at] = entry;
-        else
-            lines.insert(span.end, entry);
-    }
-    return writeLines(m_path, lines);
+    IniContents contents(m_path);
+    return contents.writeString(section, key, value) && contents.save();
 }
 
 bool IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -165,14 +305,7 @@ bool IniFile::writeInteger(const QString &section, const QString &key, int value
 
 int IniFile::keyCount(const QString &section) const
 {
-    const Lines lines = readLines(m_path);
-    const SectionSpan span = findSection(lines, section);
-    int count = 0;
-    for (qsizetype i = span.header + 1; span.header >= 0 && i < span.end; ++i) {
-        if (lines[i].contains('=') && !lines[i].trimmed().startsWith(';'))
-            ++count;
-    }
-    return count;
+    return IniContents(m_path).keyCount(section);
 }
 
 bool IniFile::sectionHasKeys(const QString &section) const
@@ -182,14 +315,6 @@ bool IniFile::sectionHasKeys(const QString &section) const
 
 bool IniFile::eraseSection(const QString &section)
 {
-    Lines lines = readLines(m_path);
-    const SectionSpan span = findSection(lines, section);
-    if (span.header < 0)
-        return true;
-    // The blank lines up to the next section go with it.
-    qsizetype end = span.end;
-    while (end < lines.size() && sectionName(lines[end]).isNull())
-        ++end;
-    lines.remove(span.header, end - span.header);
-    return writeLines(m_path, lines);
+    IniContents contents(m_path);
+    return !contents.eraseSection(section) || contents.save();
 }

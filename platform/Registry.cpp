@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/Paths.h"
+#include "platform/ZapisPliku.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,8 +82,21 @@ Registry::Registry()
 }
 
 Registry::Registry(const QString &fileName)
-    : m_settings(fileName, QSettings::IniFormat)
+    : m_fileName(fileName)
+    , m_copy(QDir::tempPath() + QStringLiteral("/shelvio-registry-XXXXXX.ini"))
+    , m_settings(copyOf(fileName, m_copy), QSettings::IniFormat)
 {
+}
+
+QString Registry::copyOf(const QString &fileName, QTemporaryFile &copy)
+{
+    QFile file(fileName);
+    if (copy.open()) {
+        if (file.open(QIODevice::ReadOnly))
+            copy.write(file.readAll());
+        copy.close();
+    }
+    return copy.fileName();
 }
 
 Registry::~Registry() = default;
@@ -94,7 +108,7 @@ QString Registry::defaultFileName()
 
 QString Registry::fileName() const
 {
-    return m_settings.fileName();
+    return m_fileName;
 }
 
 QStringList Registry::absoluteNames(const QString &path) const
@@ -126,10 +140,45 @@ std::optional<QStringList> Registry::resolveKey(const QStringList &names) const
 
 bool Registry::commit()
 {
-    const QFileInfo info(m_settings.fileName());
-    QDir().mkpath(info.absolutePath());
+    if (m_batch)
+        return true;
     m_settings.sync();
-    return m_settings.status() == QSettings::NoError;
+    if (m_settings.status() != QSettings::NoError)
+        return false;
+    // What QSettings wrote to the copy must read back whole before its bytes replace the file.
+    QFile copy(m_settings.fileName());
+    if (!copy.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = copy.readAll();
+    // Read back through a file of another name: QSettings shares what it holds between instances of one file.
+    QTemporaryFile readBack(QDir::tempPath() + QStringLiteral("/shelvio-registry-XXXXXX.ini"));
+    if (!readBack.open() || readBack.write(bytes) != bytes.size() || !readBack.flush())
+        return false;
+    readBack.close();
+    const QSettings check(readBack.fileName(), QSettings::IniFormat);
+    QStringList keys = m_settings.allKeys();
+    QStringList checked = check.allKeys();
+    keys.sort();
+    checked.sort();
+    if (keys != checked)
+        return false;
+    for (const QString &key : std::as_const(keys)) {
+        if (check.value(key) != m_settings.value(key))
+            return false;
+    }
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    return ZapiszAtomowo(m_fileName, bytes, nullptr);
+}
+
+void Registry::startBatch()
+{
+    m_batch = true;
+}
+
+bool Registry::finishBatch()
+{
+    m_batch = false;
+    return commit();
 }
 
 bool Registry::openKey(const QString &path, bool create)

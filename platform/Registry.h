@@ -3,13 +3,16 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <optional>
 
 // The current user's registry: keys with typed values (32-bit integers and strings), kept in one INI file
 // in the per-user folder. Key paths use '\' between names; a path starting with '\' starts at the root,
 // any other path is relative to the open key. Key and value names are matched without regard to case
-// and keep the spelling they were created with. Values are read and written on the open key.
+// and keep the spelling they were created with. Values are read and written on the open key. An instance works
+// on the file as it was when the instance was made, and every write replaces the whole file atomically: keep
+// instances short-lived.
 class Registry
 {
 public:
@@ -49,6 +52,11 @@ public:
     bool deleteValue(const QString &name);
     QStringList valueNames() const;
 
+    // Writes made from startBatch() on stay in memory and reach the file together: finishBatch() writes it
+    // once, atomically, and is false when that failed (the old file then stays whole).
+    void startBatch();
+    bool finishBatch();
+
 private:
     // Stored names of the key's path, each existing name in its stored spelling; empty when missing.
     std::optional<QStringList> resolveKey(const QStringList &names) const;
@@ -56,8 +64,14 @@ private:
     QString storedValueName(const QString &name) const;
     QString storedKeyPrefix() const;
     bool commit();
+    static QString copyOf(const QString &fileName, QTemporaryFile &copy);
 
+    QString m_fileName;
+    // QSettings works on a copy of the file: it does not see a write of its own that comes up short (a full
+    // disk) and would put the cut file in place of the registry.
+    QTemporaryFile m_copy;
     mutable QSettings m_settings;
     bool m_open = false;
+    bool m_batch = false;
     QStringList m_key;   // stored names of the open key
 };

@@ -30,10 +30,9 @@ QTreeWidget *Utworz(QWidget *rodzic, const QString &nazwaObiektu, bool zSzerokos
     return lista;
 }
 
-QTreeWidgetItem *Wiersz(const WierszKolumny &kolumna)
+QTreeWidgetItem *Wiersz(const KolumnaZestawu &kolumna)
 {
-    return new QTreeWidgetItem(
-        QStringList{kolumna.Naglowek, QString::number(kolumna.Szerokosc), QString::number(kolumna.Id)});
+    return new QTreeWidgetItem(QStringList{kolumna.Nazwa, kolumna.Szerokosc, kolumna.Kod});
 }
 
 WierszKolumny Kolumna(const QTreeWidgetItem *wiersz)
@@ -41,14 +40,19 @@ WierszKolumny Kolumna(const QTreeWidgetItem *wiersz)
     return {wiersz->text(Nazwa), wiersz->text(Szerokosc).toInt(), wiersz->text(Kod).toInt(), true};
 }
 
-void Pokaz(QTreeWidget *lista, const ListaKolumn &kolumny)
+void Pokaz(QTreeWidget *lista, const KolumnyZestawu &kolumny)
 {
     lista->clear();
     QList<QTreeWidgetItem *> wiersze;
     wiersze.reserve(kolumny.size());
-    for (const WierszKolumny &k : kolumny)
+    for (const KolumnaZestawu &k : kolumny)
         wiersze.append(Wiersz(k));
     lista->addTopLevelItems(wiersze);
+}
+
+void Pokaz(QTreeWidget *lista, const ListaKolumn &kolumny)
+{
+    Pokaz(lista, PlikSchematow::Teksty(kolumny));
 }
 
 ListaKolumn Odczytaj(const QTreeWidget *lista)
@@ -56,6 +60,17 @@ ListaKolumn Odczytaj(const QTreeWidget *lista)
     ListaKolumn kolumny;
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         kolumny.append(Kolumna(lista->topLevelItem(i)));
+    return kolumny;
+}
+
+KolumnyZestawu OdczytajTeksty(const QTreeWidget *lista)
+{
+    KolumnyZestawu kolumny;
+    kolumny.reserve(lista->topLevelItemCount());
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *wiersz = lista->topLevelItem(i);
+        kolumny.append({wiersz->text(Nazwa), wiersz->text(Szerokosc), wiersz->text(Kod)});
+    }
     return kolumny;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TObiektyQZ.h"
+#include "reports/PlikSchematow.h"
 
 class QComboBox;
 class QTreeWidget;
@@ -16,13 +17,15 @@ enum Kolumna { Nazwa = 0, Szerokosc = 1, Kod = 2 };
 // A read-only list with whole-row selection and the headings "Nazwa pola" and, when asked, "Szerokość".
 QTreeWidget *Utworz(QWidget *rodzic, const QString &nazwaObiektu, bool zSzerokoscia);
 
-QTreeWidgetItem *Wiersz(const WierszKolumny &kolumna);
+QTreeWidgetItem *Wiersz(const KolumnaZestawu &kolumna);
 WierszKolumny Kolumna(const QTreeWidgetItem *wiersz);
 
 // Replaces the rows.
+void Pokaz(QTreeWidget *lista, const KolumnyZestawu &kolumny);
 void Pokaz(QTreeWidget *lista, const ListaKolumn &kolumny);
-// The rows in order.
+// The rows in order, as numbers (a text that is not one reads as 0) or as the texts shown.
 ListaKolumn Odczytaj(const QTreeWidget *lista);
+KolumnyZestawu OdczytajTeksty(const QTreeWidget *lista);
 
 // The column layout and the list report: the sets of the column-scheme file in the combo, the named one
 // selected, else the first.

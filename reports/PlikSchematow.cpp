@@ -1,12 +1,13 @@
 #include "reports/PlikSchematow.h"
 
 #include "core/Zmienneglobalne.h"
+#include "platform/Codec.h"
+#include "platform/IniFile.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString Schematy = QStringLiteral("Schematy");
 const QString Liczba = QStringLiteral("Liczba");
 
 QString klucz(const char *przedrostek, int i)
@@ -14,24 +15,31 @@ QString klucz(const char *przedrostek, int i)
     return QLatin1String(przedrostek) + QString::number(i);
 }
 
-// A stored count never reaches beyond the keys the section holds: a damaged or hostile "Liczba" would
-// otherwise make billions of entries.
-int liczbaWpisow(const IniFile &ini, const QString &sekcja)
+int liczbaWpisow(const IniContents &ini, const QString &sekcja)
 {
-    return std::min(ini.readInteger(sekcja, Liczba, 0), ini.keyCount(sekcja));
+    return std::clamp(ini.readInteger(sekcja, Liczba, 0), 0, PlikSchematow::NajwiecejWpisow);
 }
 
-int liczbaLubDomyslna(const QString &tekst, int domyslna)
+void zapiszListe(IniContents &ini, const QStringList &nazwy)
+{
+    ini.writeInteger(PlikSchematow::SekcjaListy, Liczba, int(nazwy.size()));
+    for (int i = 1; i <= nazwy.size(); ++i)
+        ini.writeString(PlikSchematow::SekcjaListy, klucz("Sch_", i), nazwy[i - 1]);
+}
+
+bool liczba(const QString &tekst, int &wynik, QString &blad)
 {
     bool ok = false;
-    const int liczba = tekst.trimmed().toInt(&ok);
-    return ok ? liczba : domyslna;
+    wynik = tekst.trimmed().toInt(&ok);
+    if (!ok)
+        blad = QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(tekst);
+    return ok;
 }
 
 }
 
 PlikSchematow::PlikSchematow(const QString &sciezka)
-    : m_ini(sciezka)
+    : m_sciezka(sciezka)
 {
 }
 
@@ -42,10 +50,11 @@ QString PlikSchematow::SciezkaDlaKatalogu(const TObiektyQZ &katalog)
 
 PlikSchematow::ListaZestawow PlikSchematow::WczytajListe() const
 {
+    const IniContents ini(m_sciezka);
     ListaZestawow lista;
-    const int liczba = liczbaWpisow(m_ini, Schematy);
+    const int liczba = liczbaWpisow(ini, SekcjaListy);
     for (int i = 1; i <= liczba; ++i) {
-        const QString nazwa = m_ini.readString(Schematy, klucz("Sch_", i));
+        const QString nazwa = ini.readString(SekcjaListy, klucz("Sch_", i));
         if (!nazwa.isEmpty())
             lista.Nazwy.append(nazwa);
     }
@@ -63,68 +72,102 @@ int PlikSchematow::Pozycja(const ListaZestawow &lista, const QString &nazwa)
     return int(lista.Nazwy.lastIndexOf(nazwa));
 }
 
-bool PlikSchematow::WczytajKolumny(const QString &nazwa, ListaKolumn &kolumny) const
+bool PlikSchematow::WczytajKolumny(const QString &nazwa, KolumnyZestawu &kolumny) const
 {
     kolumny.clear();
-    if (!m_ini.sectionHasKeys(nazwa))
+    const IniContents ini(m_sciezka);
+    if (!ini.sectionHasKeys(nazwa))
         return false;
-    const int liczba = liczbaWpisow(m_ini, nazwa);
+    const int liczba = liczbaWpisow(ini, nazwa);
+    kolumny.reserve(liczba);
     for (int i = 1; i <= liczba; ++i) {
-        WierszKolumny w;
-        w.Naglowek = m_ini.readString(nazwa, klucz("Nazwa_", i), QStringLiteral("Brak nazwy"));
-        w.Szerokosc = liczbaLubDomyslna(m_ini.readString(nazwa, klucz("Szerokosc_", i), QStringLiteral("100")), 100);
-        w.Id = liczbaLubDomyslna(m_ini.readString(nazwa, klucz("Kod_", i), QStringLiteral("-1")), -1);
-        kolumny.append(w);
+        kolumny.append({ini.readString(nazwa, klucz("Nazwa_", i), QStringLiteral("Brak nazwy")),
+                        ini.readString(nazwa, klucz("Szerokosc_", i), QStringLiteral("100")),
+                        ini.readString(nazwa, klucz("Kod_", i), QStringLiteral("-1"))});
     }
     return true;
 }
 
-ListaKolumn PlikSchematow::KolumnyDoPokazania(const QString &nazwa, const TObiektyQZ &katalog) const
+KolumnyZestawu PlikSchematow::KolumnyDoPokazania(const QString &nazwa, const TObiektyQZ &katalog) const
 {
-    ListaKolumn kolumny;
+    KolumnyZestawu kolumny;
     WczytajKolumny(nazwa, kolumny);
-    if (kolumny.isEmpty())
-        katalog.WypelnijKolumnyDomyslne(kolumny, true);
+    if (kolumny.isEmpty()) {
+        ListaKolumn domyslne;
+        katalog.WypelnijKolumnyDomyslne(domyslne, true);
+        kolumny = Teksty(domyslne);
+    }
     return kolumny;
 }
 
-bool PlikSchematow::ZapiszKolumny(const QString &nazwa, const ListaKolumn &kolumny)
+bool PlikSchematow::ZapiszKolumny(const QString &nazwa, const KolumnyZestawu &kolumny, const QStringList &lista,
+                                  QString *powod)
 {
-    bool ok = m_ini.writeInteger(nazwa, Liczba, int(kolumny.size()));
+    IniContents ini(m_sciezka);
+    ini.writeInteger(nazwa, Liczba, int(kolumny.size()));
     for (int i = 1; i <= kolumny.size(); ++i) {
-        const WierszKolumny &w = kolumny[i - 1];
-        ok = m_ini.writeString(nazwa, klucz("Nazwa_", i), w.Naglowek) && ok;
-        ok = m_ini.writeInteger(nazwa, klucz("Szerokosc_", i), w.Szerokosc) && ok;
-        ok = m_ini.writeInteger(nazwa, klucz("Kod_", i), w.Id) && ok;
+        const KolumnaZestawu &k = kolumny[i - 1];
+        ini.writeString(nazwa, klucz("Nazwa_", i), k.Nazwa);
+        ini.writeString(nazwa, klucz("Szerokosc_", i), k.Szerokosc);
+        ini.writeString(nazwa, klucz("Kod_", i), k.Kod);
     }
-    return ok;
+    zapiszListe(ini, lista);
+    return ini.save(powod);
 }
 
-bool PlikSchematow::ZapiszNowy(const QString &nazwa)
+bool PlikSchematow::ZapiszNowy(const QString &nazwa, const QStringList &lista, QString *powod)
 {
-    return m_ini.writeInteger(nazwa, Liczba, 0);
+    IniContents ini(m_sciezka);
+    ini.writeInteger(nazwa, Liczba, 0);
+    zapiszListe(ini, lista);
+    return ini.save(powod);
 }
 
-bool PlikSchematow::ZapiszListe(const QStringList &nazwy)
+bool PlikSchematow::UsunZestaw(const QStringList &nazwy, int pozycja, QString *powod)
 {
-    bool ok = m_ini.writeInteger(Schematy, Liczba, int(nazwy.size()));
-    for (int i = 1; i <= nazwy.size(); ++i)
-        ok = m_ini.writeString(Schematy, klucz("Sch_", i), nazwy[i - 1]) && ok;
-    return ok;
-}
-
-bool PlikSchematow::UsunZestaw(const QStringList &nazwy, int pozycja)
-{
-    if (pozycja < 0 || pozycja >= nazwy.size() || !m_ini.sectionHasKeys(nazwy[pozycja]))
-        return false;
-    m_ini.eraseSection(nazwy[pozycja]);
+    IniContents ini(m_sciezka);
+    if (pozycja < 0 || pozycja >= nazwy.size() || !ini.sectionHasKeys(nazwy[pozycja]))
+        return true;
+    ini.eraseSection(nazwy[pozycja]);
     QStringList pozostale = nazwy;
     pozostale.removeAt(pozycja);
-    return ZapiszListe(pozostale);
+    zapiszListe(ini, pozostale);
+    return ini.save(powod);
 }
 
-bool PlikSchematow::CzyPoprawnaNazwa(const QString &nazwa)
+PlikSchematow::BladNazwy PlikSchematow::SprawdzNazwe(const QString &nazwa)
 {
-    return !nazwa.isEmpty() && !nazwa.contains(QLatin1Char(']')) && !nazwa.contains(QLatin1Char('\n'))
-           && !nazwa.contains(QLatin1Char('\r'));
+    if (nazwa.isEmpty())
+        return BladNazwy::Pusta;
+    if (!Cp1250::canHold(nazwa))
+        return BladNazwy::SpozaKodowania;
+    if (nazwa.compare(SekcjaListy, Qt::CaseInsensitive) == 0)
+        return BladNazwy::NazwaListy;
+    // The name heads its section and is a value of the list: both must read back as it is.
+    if (!IniContents::holdsSectionName(nazwa) || !IniContents::holdsValue(nazwa))
+        return BladNazwy::NieDoZapisu;
+    return BladNazwy::Brak;
+}
+
+KolumnyZestawu PlikSchematow::Teksty(const ListaKolumn &kolumny)
+{
+    KolumnyZestawu teksty;
+    teksty.reserve(kolumny.size());
+    for (const WierszKolumny &k : kolumny)
+        teksty.append({k.Naglowek, QString::number(k.Szerokosc), QString::number(k.Id)});
+    return teksty;
+}
+
+bool PlikSchematow::Liczbowo(const KolumnyZestawu &kolumny, ListaKolumn &wynik, QString &blad)
+{
+    wynik.clear();
+    wynik.reserve(kolumny.size());
+    for (const KolumnaZestawu &k : kolumny) {
+        WierszKolumny w;
+        w.Naglowek = k.Nazwa;
+        if (!liczba(k.Kod, w.Id, blad) || !liczba(k.Szerokosc, w.Szerokosc, blad))
+            return false;
+        wynik.append(w);
+    }
+    return true;
 }

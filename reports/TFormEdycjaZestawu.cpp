@@ -181,14 +181,16 @@ void TFormEdycjaZestawu::OtworzZestawy(const QString &nazwa)
 
 void TFormEdycjaZestawu::AdvComboBoxSchematChange()
 {
-    ListaKolumn wybrane;
-    if (!plik().WczytajKolumny(AdvComboBoxSchemat->currentText(), wybrane))
-        katalog().WypelnijKolumnyDomyslne(wybrane, true);
     ListaKolumn dostepne;
     katalog().WypelnijKolumnyDomyslne(dostepne, true);
-    for (const WierszKolumny &w : std::as_const(wybrane)) {
+    KolumnyZestawu wybrane;
+    if (!plik().WczytajKolumny(AdvComboBoxSchemat->currentText(), wybrane))
+        wybrane = PlikSchematow::Teksty(dostepne);
+    for (const KolumnaZestawu &w : std::as_const(wybrane)) {
+        bool liczba = false;
+        const int id = w.Kod.trimmed().toInt(&liczba);
         const auto it = std::find_if(dostepne.begin(), dostepne.end(),
-                                     [&](const WierszKolumny &d) { return d.Id == w.Id; });
+                                     [&](const WierszKolumny &d) { return liczba && d.Id == id; });
         if (it != dostepne.end())
             dostepne.erase(it);
     }
@@ -196,22 +198,56 @@ void TFormEdycjaZestawu::AdvComboBoxSchematChange()
     ListaKolumnWidok::Pokaz(ListViewPolaAll, dostepne);
 }
 
-void TFormEdycjaZestawu::ZapiszZestaw(const QString &nazwa, bool nowy)
+bool TFormEdycjaZestawu::ZapiszZestaw(const QString &nazwa, bool nowy)
 {
     PlikSchematow schematy = plik();
-    if (nowy)
-        schematy.ZapiszNowy(nazwa);
-    else
-        schematy.ZapiszKolumny(nazwa, ListaKolumnWidok::Odczytaj(ListViewPola));
-    schematy.ZapiszListe(nazwyZestawow());
+    QString powod;
+    const bool zapisany = nowy ? schematy.ZapiszNowy(nazwa, nazwyZestawow(), &powod)
+                               : schematy.ZapiszKolumny(nazwa, ListaKolumnWidok::OdczytajTeksty(ListViewPola),
+                                                        nazwyZestawow(), &powod);
+    if (!zapisany)
+        zglosBladZapisu(schematy, powod);
+    return zapisany;
+}
+
+void TFormEdycjaZestawu::zglosBladZapisu(const PlikSchematow &schematy, const QString &powod)
+{
+    QString tekst = QStringLiteral("Nie można zapisać zestawów do pliku :") + schematy.Sciezka();
+    if (!powod.isEmpty())
+        tekst += QLatin1Char('\n') + powod;
+    Prompts::current().message(tekst);
 }
 
 void TFormEdycjaZestawu::ButtonZapiszClick()
 {
-    // With no set selected there is nothing to write to: a section without a name is listed nowhere.
-    if (AdvComboBoxSchemat->currentIndex() < 0)
+    // With no set selected there is nothing to write to: a section without a name is listed nowhere. The
+    // lists stay as they are, for the user to pick a set or make a new one.
+    if (AdvComboBoxSchemat->currentIndex() < 0) {
+        Prompts::current().message(
+            QStringLiteral("Nie wybrano zestawu. Wybierz zestaw albo utwórz nowy przyciskiem \"Nowy zestaw ...\"."));
         return;
+    }
     ZapiszZestaw(AdvComboBoxSchemat->currentText(), false);
+}
+
+QString TFormEdycjaZestawu::BladNazwy(const QString &nazwa) const
+{
+    using Blad = PlikSchematow::BladNazwy;
+    const Blad blad = PlikSchematow::SprawdzNazwe(nazwa);
+    if (blad == Blad::Pusta)
+        return QStringLiteral("Nazwa zestawu nie może być pusta!");
+    if (nazwyZestawow().contains(nazwa, Qt::CaseInsensitive))
+        return QStringLiteral("Zestaw o takiej nazwie już istnieje!");
+    switch (blad) {
+    case Blad::SpozaKodowania:
+        return QStringLiteral("Nazwa zestawu zawiera znaki, których nie można zapisać w pliku zestawów!");
+    case Blad::NazwaListy:
+        return QStringLiteral("Nazwa \"%1\" jest zastrzeżona dla listy zestawów!").arg(PlikSchematow::SekcjaListy);
+    case Blad::NieDoZapisu:
+        return QStringLiteral("Nazwa zestawu nie może zawierać znaku \"]\" ani zaczynać się i kończyć cudzysłowem!");
+    default:
+        return {};
+    }
 }
 
 void TFormEdycjaZestawu::ButtonZapiszJakoClick()
@@ -219,13 +255,17 @@ void TFormEdycjaZestawu::ButtonZapiszJakoClick()
     QString nazwa;
     if (!FormTekst->WpiszTekst(QStringLiteral("Nowy zestaw"), QStringLiteral("Wpisz nazwę dla zestawu"), nazwa))
         return;
-    const bool istnieje = nazwyZestawow().contains(nazwa, Qt::CaseInsensitive);
-    if (istnieje || !PlikSchematow::CzyPoprawnaNazwa(nazwa)) {
-        Prompts::current().message(QStringLiteral("Zestaw o takiej nazwie już istnieje!"));
+    // Blanks at either end would not come back from the file.
+    nazwa = nazwa.trimmed();
+    if (const QString blad = BladNazwy(nazwa); !blad.isEmpty()) {
+        Prompts::current().message(blad);
         return;
     }
     AdvComboBoxSchemat->addItem(nazwa);
-    ZapiszZestaw(nazwa, true);
+    if (!ZapiszZestaw(nazwa, true)) {
+        AdvComboBoxSchemat->removeItem(AdvComboBoxSchemat->count() - 1);
+        return;
+    }
     AdvComboBoxSchemat->setCurrentIndex(AdvComboBoxSchemat->count() - 1);
     AdvComboBoxSchematChange();
 }
@@ -241,6 +281,11 @@ void TFormEdycjaZestawu::ButtonUsunClick()
         return;
     if (!FormPytanie->Zapytaj(QStringLiteral("Czy chcesz usunąć wybrany zestaw?")))
         return;
-    plik().UsunZestaw(nazwyZestawow(), pozycja);
+    PlikSchematow schematy = plik();
+    QString powod;
+    if (!schematy.UsunZestaw(nazwyZestawow(), pozycja, &powod)) {
+        zglosBladZapisu(schematy, powod);
+        return;
+    }
     OtworzZestawy(ZestawPoczatkowy);
 }

@@ -41,8 +41,11 @@ public:
 
     // Loads the list of sets and shows the given one (nothing selected when it is not listed).
     void OtworzZestawy(const QString &nazwa);
-    // Writes the set (a new one with no columns, else the set list's rows) and the list of sets.
-    void ZapiszZestaw(const QString &nazwa, bool nowy);
+    // Writes the set (a new one with no columns, else the set list's rows) and the list of sets, in one write
+    // of the file; a failure is reported to the user and gives false.
+    bool ZapiszZestaw(const QString &nazwa, bool nowy);
+    // The message that refuses a new set's name (trimmed), or an empty text when the name can be taken.
+    QString BladNazwy(const QString &nazwa) const;
 
 public slots:
     void AdvComboBoxSchematChange();
@@ -63,6 +66,7 @@ private:
     const TObiektyQZ &katalog() const;
     QStringList nazwyZestawow() const;
     void sortujDostepne();
+    void zglosBladZapisu(const PlikSchematow &schematy, const QString &powod);
     void przesun(int oIle);
 };
 

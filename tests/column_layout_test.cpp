@@ -96,7 +96,10 @@ private slots:
         QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->currentText(), PlikSchematow::NazwaDomyslna);
         ListaKolumn domyslne;
         Ksiegozbior.Kolekcja->WypelnijKolumnyDomyslne(domyslne, true);
-        QCOMPARE(FormDostosujKolumny->Kolumny(), domyslne);
+        ListaKolumn pokazane;
+        QString blad;
+        QVERIFY(FormDostosujKolumny->Kolumny(pokazane, blad));
+        QCOMPARE(pokazane, domyslne);
         QVERIFY(!QFile::exists(plikSchematow()));
     }
 

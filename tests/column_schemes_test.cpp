@@ -8,6 +8,7 @@
 #include "reports/TFormEdycjaZestawu.h"
 #include "reports/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/TFormTekst.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
@@ -112,25 +113,34 @@ private slots:
         QTest::addColumn<QString>("pytany");
         QTest::addColumn<QStringList>("nazwy");
         QTest::addColumn<int>("pozycja");
-        QTest::addColumn<QStringList>("kolumny");   // shown by the layout dialog and the list report
+        QTest::addColumn<QStringList>("kolumny");   // the first three shown by the layout dialog and the list report
+        QTest::addColumn<int>("ile");               // how many are shown
 
         const QStringList domyslne{QStringLiteral("LP"), QStringLiteral("Własne ID"), QStringLiteral("Tytuł")};
-        QTest::newRow("no file") << QString() << "A" << QStringList{Domyslny} << 0 << domyslne;
+        QTest::newRow("no file") << QString() << "A" << QStringList{Domyslny} << 0 << domyslne << 54;
         QTest::newRow("same name twice: the later")
             << QString("[Schematy]\nLiczba=3\nSch_1=A\nSch_2=B\nSch_3=A\n[A]\nLiczba=1\nNazwa_1=Tytuł\n"
                           "Szerokosc_1=90\nKod_1=2\n")
-            << "A" << QStringList{"A", "B", "A"} << 2 << QStringList{QStringLiteral("Tytuł")};
+            << "A" << QStringList{"A", "B", "A"} << 2 << QStringList{QStringLiteral("Tytuł")} << 1;
         QTest::newRow("case counts") << QString("[Schematy]\nLiczba=2\nSch_1=a\nSch_2=B\n") << "A"
-                                     << QStringList{"a", "B"} << -1 << domyslne;
+                                     << QStringList{"a", "B"} << -1 << domyslne << 54;
         QTest::newRow("every name empty") << QString("[Schematy]\nLiczba=2\nSch_1=\n") << ""
-                                          << QStringList{} << -1 << domyslne;
+                                          << QStringList{} << -1 << domyslne << 54;
         QTest::newRow("keys above Liczba, defaults, a set of no columns")
             << QString("[Schematy]\nLiczba=2\nSch_1=K\nSch_2=Z\n[K]\nLiczba=2\nKod_1=9\nNazwa_2=X\n"
                           "Szerokosc_2=abc\nNazwa_3=ignored\n[Z]\nLiczba=0\n")
-            << "K" << QStringList{"K", "Z"} << 0 << QStringList{"Brak nazwy", "X"};
-        QTest::newRow("a count far above the keys it has")
+            << "K" << QStringList{"K", "Z"} << 0 << QStringList{"Brak nazwy", "X"} << 2;
+        // Hand-edited files: the count is Liczba, whatever keys are there, up to a fixed bound.
+        QTest::newRow("sparse keys")
+            << QString("[Schematy]\nLiczba=1\nSch_1=K\n[K]\nLiczba=3\nNazwa_3=Autor\nKod_3=4\n") << "K"
+            << QStringList{"K"} << 0 << QStringList{"Brak nazwy", "Brak nazwy", "Autor"} << 3;
+        QTest::newRow("a count far above any set")
             << QString("[Schematy]\nLiczba=2147483647\nSch_1=K\n[K]\nLiczba=2147483647\nNazwa_1=Tytuł\n")
-            << "K" << QStringList{"K"} << 0 << QStringList{QStringLiteral("Tytuł"), "Brak nazwy"};
+            << "K" << QStringList{"K"} << 0 << QStringList{QStringLiteral("Tytuł"), "Brak nazwy", "Brak nazwy"}
+            << PlikSchematow::NajwiecejWpisow;
+        QTest::newRow("a negative count")
+            << QString("[Schematy]\nLiczba=-5\nSch_1=K\n[K]\nLiczba=-5\nNazwa_1=Tytuł\n") << "K"
+            << QStringList{Domyslny} << 0 << domyslne << 54;
     }
 
     void readingTheFile()
@@ -144,20 +154,21 @@ private slots:
         const PlikSchematow::ListaZestawow lista = schematy.WczytajListe();
         QTEST(lista.Nazwy, "nazwy");
         QTEST(PlikSchematow::Pozycja(lista, pytany), "pozycja");
-        const ListaKolumn pokazane = schematy.KolumnyDoPokazania(pytany, *Ksiegozbior.Kolekcja);
+        const KolumnyZestawu pokazane = schematy.KolumnyDoPokazania(pytany, *Ksiegozbior.Kolekcja);
         QStringList naglowki;
-        for (const WierszKolumny &k : pokazane.mid(0, 3))
-            naglowki << k.Naglowek;
+        for (const KolumnaZestawu &k : pokazane.mid(0, 3))
+            naglowki << k.Nazwa;
         QCOMPARE(naglowki, kolumny);
-        if (kolumny.size() == 3)
-            QCOMPARE(pokazane.size(), 54);
+        QTEST(int(pokazane.size()), "ile");
         if (QTest::currentDataTag() == QLatin1String("keys above Liczba, defaults, a set of no columns")) {
-            QCOMPARE(pokazane, (ListaKolumn{{"Brak nazwy", 100, 9, true}, {"X", 100, -1, true}}));
+            QCOMPARE(pokazane, (KolumnyZestawu{{"Brak nazwy", "100", "9"}, {"X", "abc", "-1"}}));
             QCOMPARE(schematy.KolumnyDoPokazania(QStringLiteral("Z"), *Ksiegozbior.Kolekcja).size(), 54);
-            ListaKolumn pusty;
+            KolumnyZestawu pusty;
             QVERIFY(schematy.WczytajKolumny(QStringLiteral("Z"), pusty));
             QVERIFY(pusty.isEmpty());
         }
+        if (QTest::currentDataTag() == QLatin1String("sparse keys"))
+            QCOMPARE(pokazane.last(), (KolumnaZestawu{"Autor", "100", "4"}));
     }
 
     void editorWithoutAFile()
@@ -182,31 +193,37 @@ private slots:
     void newSetNames_data()
     {
         QTest::addColumn<QString>("nazwa");
-        QTest::addColumn<bool>("przyjeta");
-        QTest::newRow("new") << "Krótki" << true;
-        QTest::newRow("same but for case") << "MÓJ" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("would end the section header") << "a]b" << false;
+        QTest::addColumn<QString>("komunikat");   // empty: taken
+        const QString zleZnaki =
+            QStringLiteral("Nazwa zestawu nie może zawierać znaku \"]\" ani zaczynać się i kończyć cudzysłowem!");
+        QTest::newRow("new") << "Krótki" << "";
+        QTest::newRow("same but for case") << "MÓJ" << "Zestaw o takiej nazwie już istnieje!";
+        QTest::newRow("same but for blanks") << " Mój " << "Zestaw o takiej nazwie już istnieje!";
+        QTest::newRow("empty") << "" << "Nazwa zestawu nie może być pusta!";
+        QTest::newRow("blanks only") << "   " << "Nazwa zestawu nie może być pusta!";
+        QTest::newRow("would end the section header") << "a]b" << zleZnaki;
+        QTest::newRow("in quotes") << "\"Nowy\"" << zleZnaki;
     }
 
     void newSetNames()
     {
         QFETCH(QString, nazwa);
-        QFETCH(bool, przyjeta);
+        QFETCH(QString, komunikat);
         zapiszPlik("[Schematy]\nLiczba=1\nSch_1=Mój\n[Mój]\nLiczba=1\nNazwa_1=Tytuł\nSzerokosc_1=90\nKod_1=2\n");
         edytor().OtworzZestawy(QStringLiteral("Mój"));
         const QByteArray przed = zawartosc(sciezka());
 
         ScriptedPrompts prompts;
         prompts.expectDialog(QStringLiteral("FormTekst"), wpisz(nazwa, "ButtonTak"));
-        if (!przyjeta)
-            prompts.expectMessage(QStringLiteral("Zestaw o takiej nazwie już istnieje!"));
+        if (!komunikat.isEmpty())
+            prompts.expectMessage(komunikat);
         edytor().ButtonZapiszJako->click();
         QCOMPARE(FormTekst->windowTitle(), QStringLiteral("Nowy zestaw"));
         QCOMPARE(FormTekst->Etykieta->text(), QStringLiteral("Wpisz nazwę dla zestawu"));
 
-        if (!przyjeta) {
+        if (!komunikat.isEmpty()) {
             QCOMPARE(zawartosc(sciezka()), przed);
+            QCOMPARE(pozycje(edytor().AdvComboBoxSchemat), QStringList{QStringLiteral("Mój")});
             QCOMPARE(edytor().AdvComboBoxSchemat->currentText(), QStringLiteral("Mój"));
             return;
         }
@@ -220,11 +237,70 @@ private slots:
         QCOMPARE(ini.readInteger(QStringLiteral("Schematy"), QStringLiteral("Liczba"), -1), 2);
     }
 
-    void namesASectionHeaderCanHold()
+    void namesTheFileCanHold_data()
     {
-        QVERIFY(PlikSchematow::CzyPoprawnaNazwa(QStringLiteral(" z odstępami ")));
-        for (const char *zla : {"", "a]", "dwie\nlinie", "a\rb"})
-            QVERIFY2(!PlikSchematow::CzyPoprawnaNazwa(QString::fromLatin1(zla)), zla);
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<PlikSchematow::BladNazwy>("blad");
+        using B = PlikSchematow::BladNazwy;
+        QTest::newRow("plain") << "Zestaw 1" << B::Brak;
+        QTest::newRow("Polish letters") << "Książki łódzkie" << B::Brak;
+        QTest::newRow("equals sign") << "a=b" << B::Brak;
+        QTest::newRow("empty") << "" << B::Pusta;
+        QTest::newRow("Cyrillic") << "Книги" << B::SpozaKodowania;
+        QTest::newRow("the list's section") << "Schematy" << B::NazwaListy;
+        QTest::newRow("the list's section, other case") << "sCHEMATY" << B::NazwaListy;
+        QTest::newRow("bracket") << "a]" << B::NieDoZapisu;
+        QTest::newRow("line break") << "dwie\nlinie" << B::NieDoZapisu;
+        QTest::newRow("carriage return") << "a\rb" << B::NieDoZapisu;
+        QTest::newRow("blank at the start") << " Mój" << B::NieDoZapisu;
+        QTest::newRow("blank at the end") << "Mój " << B::NieDoZapisu;
+        QTest::newRow("single quotes") << "'x'" << B::NieDoZapisu;
+    }
+
+    void namesTheFileCanHold()
+    {
+        QFETCH(QString, nazwa);
+        QTEST(PlikSchematow::SprawdzNazwe(nazwa), "blad");
+    }
+
+    // Saving with no set chosen says so and keeps the user's arrangement.
+    void savingWithNoSetChosen()
+    {
+        zapiszPlik("[Schematy]\nLiczba=1\nSch_1=A\n[A]\nLiczba=1\nNazwa_1=Tytuł\nKod_1=2\n");
+        edytor().OtworzZestawy(QStringLiteral("Nie ma takiego"));
+        QCOMPARE(edytor().AdvComboBoxSchemat->currentIndex(), -1);
+        zaznacz(edytor().ListViewPola, 0);
+        edytor().SpeedButton2->click();
+        const QByteArray przed = zawartosc(sciezka());
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Nie wybrano zestawu. Wybierz zestaw albo utwórz nowy przyciskiem "
+                                             "\"Nowy zestaw ...\"."));
+        edytor().ButtonZapisz->click();
+        QCOMPARE(zawartosc(sciezka()), przed);
+        QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 53);
+    }
+
+    // Saving a set that the file cannot grow to hold: a message, and the old file whole.
+    void saveUnderAFileSizeLimit()
+    {
+        zapiszPlik("[Schematy]\nLiczba=1\nSch_1=S\n[S]\nLiczba=1\nNazwa_1=Tytuł\nSzerokosc_1=90\nKod_1=2\n");
+        edytor().OtworzZestawy(QStringLiteral("S"));
+        edytor().SpeedButton4->click();
+        while (edytor().ListViewPolaAll->topLevelItemCount() > 0) {
+            zaznacz(edytor().ListViewPolaAll, 0);
+            edytor().SpeedButton3->click();
+        }
+        QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 54);
+        const QByteArray przed = zawartosc(sciezka());
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Nie można zapisać zestawów do pliku :") + sciezka() + QStringLiteral("\n*"));
+        {
+            const FileSizeLimit limit(przed.size() + 200);
+            QVERIFY(limit.active());
+            edytor().ButtonZapisz->click();
+        }
+        QCOMPARE(zawartosc(sciezka()), przed);
+        QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 54);
     }
 
     // A set saved with 10 columns and then with 5 keeps keys 6 to 10; every reader sees 5.
@@ -234,8 +310,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             dziesiec.append({QStringLiteral("K%1").arg(i), 50 + i, i + 2, true});
         PlikSchematow schematy(sciezka());
-        schematy.ZapiszKolumny(QStringLiteral("S"), dziesiec);
-        schematy.ZapiszListe({QStringLiteral("S")});
+        schematy.ZapiszKolumny(QStringLiteral("S"), PlikSchematow::Teksty(dziesiec), {QStringLiteral("S")});
 
         edytor().OtworzZestawy(QStringLiteral("S"));
         QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 10);
@@ -248,7 +323,8 @@ private slots:
         const IniFile ini(sciezka());
         QCOMPARE(ini.readInteger(QStringLiteral("S"), QStringLiteral("Liczba"), -1), 5);
         QCOMPARE(ini.readString(QStringLiteral("S"), QStringLiteral("Nazwa_10")), QStringLiteral("K9"));
-        QCOMPARE(schematy.KolumnyDoPokazania(QStringLiteral("S"), *Ksiegozbior.Kolekcja), dziesiec.mid(0, 5));
+        QCOMPARE(schematy.KolumnyDoPokazania(QStringLiteral("S"), *Ksiegozbior.Kolekcja),
+                 PlikSchematow::Teksty(dziesiec.mid(0, 5)));
         edytor().OtworzZestawy(QStringLiteral("S"));
         QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 5);
     }

@@ -131,9 +131,13 @@ private slots:
         QTest::newRow("a missing path reads as empty")
             << std::optional<int>(2) << Wpisy{{a, pa}, {b, QString()}}
             << QList<Tool>{{a, pa}, {b, QString()}};
-        QTest::newRow("a count beyond what is stored")
-            << std::optional<int>(2000000000) << Wpisy{{a, pa}}
-            << QList<Tool>{{a, pa}, {}, {}};
+        // A hand-edited key: the count is Liczba, whatever values are there, up to a fixed bound.
+        QTest::newRow("sparse entries")
+            << std::optional<int>(3) << Wpisy{{QString(), QString()}, {QString(), QString()}, {b, pb}}
+            << QList<Tool>{{}, {}, {b, pb}};
+        QList<Tool> ograniczona(ExternalTools::maxTools);
+        ograniczona.first() = {a, pa};
+        QTest::newRow("a count beyond any list") << std::optional<int>(2000000000) << Wpisy{{a, pa}} << ograniczona;
     }
 
     void loadingTheStoredList()

@@ -177,6 +177,93 @@ private slots:
         QCOMPARE(readBytes(iniPath()), before);
     }
 
+    // Many writes through IniContents give the bytes that the same writes one at a time give, with one write.
+    void iniContentsWritesTheSameBytesAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("before");   // null: no file
+        QTest::addColumn<QStringList>("writes");  // "section|key|value", or "-section" to erase it
+
+        const QByteArray messy = "; uwagi\r\n[Dane]\r\nBaza=stara\r\n\r\n[Ogolne]\r\nMaxGrupa=5\r\n;x=1\r\n"
+                                 "obcy wiersz\r\n\r\n\r\n[dane]\r\nBaza=druga\r\n[a=b]\r\nc=d\r\n";
+        QTest::newRow("new file") << QByteArray() << QStringList{"S|Liczba|2", "S|Nazwa_1|A", "Schematy|Sch_1|S",
+                                                                   "S|nazwa_1|B", "S|Nazwa_2|C"};
+        QTest::newRow("messy file")
+            << messy << QStringList{"DANE|Baza|1", "Ogolne|Nowy|2", "Ogolne|;x|3", "Widok|Modul|0", "a=b|c|e",
+                                    "Widok|Modul|1", "-dane", "Dane|Baza|3", "-Brak", "Ogolne|MaxGrupa|7"};
+        QTest::newRow("a set saved over a longer one")
+            << QByteArray("[Schematy]\r\nLiczba=1\r\nSch_1=S\r\n[S]\r\nLiczba=3\r\nNazwa_1=A\r\nNazwa_2=B\r\n"
+                          "Nazwa_3=C\r\n\r\n")
+            << QStringList{"S|Liczba|1", "S|Nazwa_1|X", "Schematy|Liczba|1", "Schematy|Sch_1|S"};
+        QTest::newRow("erased and written again")
+            << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\n")
+            << QStringList{"-A", "A|z|4", "-a", "A|x|5", "B|y|6"};
+    }
+
+    void iniContentsWritesTheSameBytesAtOnce()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, writes);
+        const QString onePath = m_dir.filePath(QStringLiteral("one-by-one.ini"));
+        QFile::remove(onePath);
+        if (!before.isNull()) {
+            QVERIFY(writeBytes(iniPath(), before));
+            QVERIFY(writeBytes(onePath, before));
+        }
+        IniFile oneByOne(onePath);
+        IniContents atOnce(iniPath());
+        for (const QString &write : std::as_const(writes)) {
+            if (write.startsWith(QLatin1Char('-'))) {
+                QVERIFY(oneByOne.eraseSection(write.mid(1)));
+                atOnce.eraseSection(write.mid(1));
+                continue;
+            }
+            const QStringList parts = write.split(QLatin1Char('|'));
+            QVERIFY(oneByOne.writeString(parts[0], parts[1], parts[2]));
+            QVERIFY(atOnce.writeString(parts[0], parts[1], parts[2]));
+            QCOMPARE(atOnce.readString(parts[0], parts[1]), parts[2]);
+        }
+        QCOMPARE(readBytes(iniPath()), before);   // nothing written before save()
+        QVERIFY(atOnce.save());
+        QCOMPARE(readBytes(iniPath()), readBytes(onePath));
+        const IniContents again(iniPath());
+        QCOMPARE(again.keyCount(QStringLiteral("Dane")), IniFile(onePath).keyCount(QStringLiteral("Dane")));
+    }
+
+    // A section or key name that would read back otherwise is refused, and so is the whole IniContents save:
+    // it would add a section (or a key) at every write and never find it again.
+    void iniRefusesNamesThatDoNotReadBack_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("blank before the section") << " Moj" << "Liczba";
+        QTest::newRow("blank after the section") << "Moj " << "Liczba";
+        QTest::newRow("section outside Windows-1250") << "Книги" << "Liczba";
+        QTest::newRow("bracket in the section") << "a]b" << "Liczba";
+        QTest::newRow("line break in the section") << "a\nb" << "Liczba";
+        QTest::newRow("equals sign in the key") << "Moj" << "a=b";
+        QTest::newRow("blank around the key") << "Moj" << " Liczba";
+        QTest::newRow("key that reads as a header") << "Moj" << "[Liczba";
+        QTest::newRow("key outside Windows-1250") << "Moj" << "Число";
+    }
+
+    void iniRefusesNamesThatDoNotReadBack()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        const QByteArray before = "[Moj]\r\nLiczba=1\r\n";
+        QVERIFY(writeBytes(iniPath(), before));
+        QVERIFY(!IniFile(iniPath()).writeString(section, key, QStringLiteral("3")));
+        QCOMPARE(readBytes(iniPath()), before);
+
+        IniContents contents(iniPath());
+        QVERIFY(contents.writeString(QStringLiteral("Moj"), QStringLiteral("Nazwa_1"), QStringLiteral("Tytuł")));
+        QVERIFY(!contents.writeString(section, key, QStringLiteral("3")));
+        QString reason;
+        QVERIFY(!contents.save(&reason));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(readBytes(iniPath()), before);
+    }
+
     void iniWritesIntegersAndReportsUnwritableFiles()
     {
         IniFile ini(iniPath());

@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/LabelledEdit.h"
 #include "platform/LabelledPathEdit.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
@@ -307,6 +308,37 @@ private slots:
         UtworzFormularze();
         QVERIFY(rowne(biezace(), Ustawienia{1, -1, QStringLiteral("/dom/zdjęcia"), QStringLiteral("/dom/kopie")}));
         QCOMPARE(FormSlownikDrzew->RozmiarStrony, 9999999);
+        ZniszczFormularze();
+        qputenv("XDG_CONFIG_HOME", poprzedniFolder);
+    }
+
+    // The settings at close are one write: when the file cannot grow to hold them, a message, and the old file
+    // whole.
+    void settingsAtCloseUnderAFileSizeLimit()
+    {
+        QTemporaryDir konfiguracja;
+        const QByteArray poprzedniFolder = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", konfiguracja.path().toLocal8Bit());
+        ustaw(poczatkowe);
+        UtworzFormularze();
+        FormSlownikDrzew->PierwszaAktywacja = false;
+        FormSlownikDrzew->ZapiszKonfiguracje();
+        QFile plik(PlikKonfiguracji);
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        const QByteArray przed = plik.readAll();
+        plik.close();
+
+        FolderZdjec = QStringLiteral("/dom/") + QString(300, QLatin1Char('z'));
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Nie można zapisać ustawień do pliku :") + PlikKonfiguracji +
+                              QStringLiteral("\n*"));
+        {
+            const FileSizeLimit limit(przed.size() + 100);
+            QVERIFY(limit.active());
+            FormSlownikDrzew->ZapiszKonfiguracje();
+        }
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll(), przed);
         ZniszczFormularze();
         qputenv("XDG_CONFIG_HOME", poprzedniFolder);
     }

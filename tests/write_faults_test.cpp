@@ -2,18 +2,21 @@
 // place. The write reports the failure (with its reason where the writer gives one), the old file stays
 // whole and no partial file is left beside it.
 #include "core/EksportCSV.h"
+#include "core/ExternalTools.h"
 #include "core/PlikKategorii.h"
 #include "core/Funkcjegeo.h"
 #include "core/TObiektyQZ.h"
 #include "core/UkladKolumn.h"
 #include "platform/CabArchive.h"
 #include "platform/IniFile.h"
+#include "platform/Registry.h"
 #include "reports/PlikSchematow.h"
 #include "reports/document/PdfExport.h"
 #include "reports/document/ReportDocument.h"
 #include "reports/document/RtfWriter.h"
 #include "storage/DMModule.h"
 #include "support/CatalogueFixtures.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -106,7 +109,8 @@ const QList<Plik> &pliki()
          [](const QString &s, QString &) {
              ListaKolumn kolumny;
              katalog().WypelnijKolumnyDomyslne(kolumny, true);
-             return PlikSchematow(s).ZapiszKolumny(QStringLiteral("Pełny"), kolumny);
+             return PlikSchematow(s).ZapiszKolumny(QStringLiteral("Pełny"), PlikSchematow::Teksty(kolumny),
+                                                   {QStringLiteral("Pełny")});
          }},
         {"category dictionary", false,
          [](const QString &s, QString &) {
@@ -241,6 +245,60 @@ private slots:
             QVERIFY(QFileInfo(sciezka).isDir());
         else
             QCOMPARE(tresc, staraTresc);
+    }
+    // Saves of many entries are one write of the whole file: when the file cannot grow to its new size, the
+    // save fails and the old file stays whole, never a count without its entries.
+    void growingSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::newRow("column set") << "set";
+        QTest::newRow("tools list") << "tools";
+        QTest::newRow("settings") << "settings";
+    }
+
+    void growingSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, rodzaj);
+        QTemporaryDir folder;
+        const QString sciezka = folder.filePath(QStringLiteral("plik.ini"));
+        // A small file first, then one many times its size.
+        auto zapisz = [&](int ile) {
+            if (rodzaj == QLatin1String("set")) {
+                ListaKolumn kolumny;
+                katalog().WypelnijKolumnyDomyslne(kolumny, true);
+                return PlikSchematow(sciezka).ZapiszKolumny(QStringLiteral("Pełny"),
+                                                            PlikSchematow::Teksty(kolumny.mid(0, ile)),
+                                                            {QStringLiteral("Pełny")});
+            }
+            if (rodzaj == QLatin1String("tools")) {
+                QList<ExternalTools::Tool> narzedzia;
+                for (int k = 1; k <= ile; ++k)
+                    narzedzia.append({QStringLiteral("Narzędzie %1").arg(k), QStringLiteral("/opt/narzedzie/%1").arg(k)});
+                Registry rejestr(sciezka);
+                return ExternalTools::save(rejestr, narzedzia);
+            }
+            IniContents ustawienia(sciezka);
+            for (int k = 1; k <= ile; ++k)
+                ustawienia.writeString(QStringLiteral("Ogolne"), QStringLiteral("Klucz%1").arg(k),
+                                       QStringLiteral("/dom/folder/%1").arg(k));
+            return ustawienia.save();
+        };
+        QVERIFY(zapisz(1));
+        QFile stary(sciezka);
+        QVERIFY(stary.open(QIODevice::ReadOnly));
+        const QByteArray przed = stary.readAll();
+        stary.close();
+
+        bool zapisany = true;
+        {
+            const FileSizeLimit limit(przed.size() + 100);
+            QVERIFY(limit.active());
+            zapisany = zapisz(54);
+        }
+        QVERIFY(!zapisany);
+        QVERIFY(stary.open(QIODevice::ReadOnly));
+        QCOMPARE(stary.readAll(), przed);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plik.ini")});
     }
 };
 

@@ -100,11 +100,12 @@ int main(int argc, char *argv[])
     {
         QFile::remove(tymczasowy);
         PlikSchematow schematy(tymczasowy);
-        schematy.ZapiszListe({QStringLiteral("Krótki"), QStringLiteral("Pełny"), QStringLiteral("Krótki")});
+        const QStringList lista{QStringLiteral("Krótki"), QStringLiteral("Pełny"), QStringLiteral("Krótki")};
         ListaKolumn kolumny;
         katalog.WypelnijKolumnyDomyslne(kolumny, true);
-        schematy.ZapiszKolumny(QStringLiteral("Pełny"), kolumny);
-        schematy.ZapiszKolumny(QStringLiteral("Krótki"), kolumny.mid(0, 3));
+        schematy.ZapiszNowy(QStringLiteral("Krótki"), lista);
+        schematy.ZapiszKolumny(QStringLiteral("Pełny"), PlikSchematow::Teksty(kolumny), lista);
+        schematy.ZapiszKolumny(QStringLiteral("Krótki"), PlikSchematow::Teksty(kolumny.mid(0, 3)), lista);
         zapisz(QStringLiteral("column_schemes"), QStringLiteral("Ksiazki.sch"), czytaj(tymczasowy));
     }
     {

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     const PlikSchematow::ListaZestawow lista = plik.WczytajListe();
     for (const QString &nazwa : lista.Nazwy.mid(0, 4)) {
         PlikSchematow::Pozycja(lista, nazwa);
-        ListaKolumn kolumny;
+        KolumnyZestawu kolumny;
         plik.WczytajKolumny(nazwa, kolumny);
         if (plik.KolumnyDoPokazania(nazwa, katalog).isEmpty())
             Fuzz::blad("a set shows no columns");
