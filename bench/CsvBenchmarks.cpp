@@ -56,7 +56,11 @@ void importCsv(benchmark::State &state)
             state.SkipWithError("cannot read the export");
             return;
         }
-        const QString tekst = DekodujPlikCSV(plik.readAll());
+        QString tekst;
+        if (!DekodujPlikCSV(plik.readAll(), tekst)) {
+            state.SkipWithError("the export is not text");
+            return;
+        }
         CzytnikCSV czytnik(tekst, QLatin1Char(';'));
         QStringList naglowek;
         czytnik.Nastepny(naglowek);

@@ -1,58 +1,78 @@
 #include "core/CzytnikCSV.h"
 
 #include "core/Funkcjegeo.h"
-#include "platform/Codec.h"
-
-#include <QStringDecoder>
 
 namespace {
+
+constexpr QChar cudzyslow = QLatin1Char('"');
+constexpr int najwiecejNumerow = 10;
 
 bool czyKoniecLinii(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
+// A field ="..." read by RozdzielLinie from its quoted form "=""...""" : the text inside.
+void tekstZeWzoru(QString &pole)
+{
+    if (pole.size() >= 3 && pole[1] == cudzyslow && pole.back() == cudzyslow) {
+        pole = pole.mid(2, pole.size() - 3);
+        pole.replace(QLatin1String("\"\""), QLatin1String("\""));
+    }
 }
 
-QString DekodujPlikCSV(const QByteArray &bajty)
-{
-    static const QByteArray znacznikUtf8("\xEF\xBB\xBF");
-    if (bajty.startsWith(znacznikUtf8))
-        return QString::fromUtf8(bajty.constData() + znacznikUtf8.size(), bajty.size() - znacznikUtf8.size());
-    const bool tylkoAscii =
-        std::all_of(bajty.cbegin(), bajty.cend(), [](char bajt) { return static_cast<unsigned char>(bajt) < 0x80; });
-    if (!tylkoAscii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString tekst = utf8.decode(bajty);
-        if (!utf8.hasError())
-            return tekst;
-    }
-    return Cp1250::decode(bajty);
 }
 
 CzytnikCSV::CzytnikCSV(const QString &tekst, QChar separator)
     : m_tekst(tekst),
-      m_separator(separator),
-      m_bezZamknieciaOd(tekst.size() + 1)
+      m_separator(separator)
 {
 }
 
-bool CzytnikCSV::Nastepny(QStringList &pola)
+bool CzytnikCSV::Nastepny(QStringList &pola, qsizetype najwiecejPol)
 {
     while (m_pozycja < m_tekst.size()) {
         const qsizetype start = m_pozycja;
         const qsizetype koniec = koniecRekordu(start);
         if (koniec < 0) {
+            pomin(m_linia);
             m_pozycja = poczatekNastepnejLinii(start);
-            m_bezZamknieciaOd = qMin(m_bezZamknieciaOd, m_pozycja);
-            ++m_pominiete;
+            ++m_linia;
             continue;
         }
         m_pozycja = poczatekNastepnejLinii(koniec);
-        RozdzielLinie(m_tekst.mid(start, koniec - start), m_separator, pola);
+        ++m_linia;
+        if (m_wieleLinii) {
+            for (qsizetype i = poczatekNastepnejLinii(start); i < koniec; i = poczatekNastepnejLinii(i))
+                ++m_linia;
+        }
+        if (m_szerokosc == 0) {
+            // The header: from here on a quoted field's lines are weighed against its width.
+            m_szerokosc = m_liczbaPol;
+            m_ostatnieWnetrze = Wnetrze();
+        }
+        if (m_liczbaPol > najwiecejPol) {
+            pola.clear();
+            return true;
+        }
+        QString rekord = m_tekst.mid(start, koniec - start);
+        for (qsizetype k = m_rownaSie.size() - 1; k >= 0; --k)
+            rekord.remove(m_rownaSie[k] - start, 1);
+        RozdzielLinie(rekord, m_separator, pola);
+        for (QString &pole : pola) {
+            if (pole.startsWith(QLatin1Char('=')))
+                tekstZeWzoru(pole);
+        }
         return true;
     }
     return false;
+}
+
+void CzytnikCSV::pomin(int linia)
+{
+    ++m_pominiete;
+    if (m_numeryPominietych.size() < najwiecejNumerow)
+        m_numeryPominietych.append(linia);
 }
 
 qsizetype CzytnikCSV::poczatekNastepnejLinii(qsizetype pozycja) const
@@ -66,18 +86,77 @@ qsizetype CzytnikCSV::poczatekNastepnejLinii(qsizetype pozycja) const
     return qMin(pozycja + 1, n);
 }
 
+bool CzytnikCSV::czyZamykaPole(qsizetype zamkniecie) const
+{
+    const qsizetype n = m_tekst.size();
+    qsizetype i = zamkniecie + 1;
+    while (i < n && (m_tekst[i] == QLatin1Char(' ') || m_tekst[i] == QLatin1Char('\t')))
+        ++i;
+    return i == n || m_tekst[i] == m_separator || czyKoniecLinii(m_tekst[i]);
+}
+
+// The result holds for every line start up to the line where the scan ended, so a text of many open quotes
+// is still scanned only once.
+CzytnikCSV::Wnetrze CzytnikCSV::wnetrze(qsizetype poczatekLinii)
+{
+    if (poczatekLinii >= m_ostatnieWnetrze.od && poczatekLinii <= m_ostatnieWnetrze.doLinii)
+        return m_ostatnieWnetrze;
+    Wnetrze wynik;
+    wynik.od = poczatekLinii;
+    const qsizetype n = m_tekst.size();
+    qsizetype separatory = 0;
+    const auto caly = [&] { return m_szerokosc >= 2 && separatory >= m_szerokosc - 1; };
+    qsizetype i = poczatekLinii;
+    for (;;) {
+        if (i >= n) {
+            wynik.doLinii = n;
+            break;
+        }
+        const QChar c = m_tekst[i];
+        if (c == cudzyslow) {
+            if (i + 1 < n && m_tekst[i + 1] == cudzyslow) {
+                i += 2;
+                continue;
+            }
+            wynik.cudzyslow = i;
+            wynik.koniec = !caly() && czyZamykaPole(i) ? Koniec::Zamkniety : Koniec::Zablakany;
+            wynik.doLinii = poczatekLinii;
+            break;
+        }
+        if (czyKoniecLinii(c)) {
+            if (caly()) {
+                wynik.koniec = Koniec::Zablakany;
+                wynik.doLinii = poczatekLinii;
+                break;
+            }
+            i = poczatekNastepnejLinii(i);
+            poczatekLinii = i;
+            separatory = 0;
+            continue;
+        }
+        if (c == m_separator)
+            ++separatory;
+        ++i;
+    }
+    m_ostatnieWnetrze = wynik;
+    return wynik;
+}
+
 // Follows the quoting of RozdzielLinie: a quote opens a field only where the field is still empty (the
 // record's leading blanks are trimmed away), and inside a field two quotes stand for one.
 qsizetype CzytnikCSV::koniecRekordu(qsizetype start)
 {
-    const QChar cudzyslow = QLatin1Char('"');
     const qsizetype n = m_tekst.size();
+    m_liczbaPol = 1;
+    m_wieleLinii = false;
+    m_rownaSie.clear();
     qsizetype i = start;
     while (i < n && m_tekst[i].unicode() <= 0x20 && !czyKoniecLinii(m_tekst[i]))
         ++i;
+    qsizetype poczatekPola = i;
     bool wCudzyslowie = false;
     bool polePuste = true;
-    for (; i < n; ++i) {
+    while (i < n) {
         const QChar c = m_tekst[i];
         if (wCudzyslowie) {
             if (c == cudzyslow) {
@@ -88,23 +167,32 @@ qsizetype CzytnikCSV::koniecRekordu(qsizetype start)
                     wCudzyslowie = false;
                 }
             } else if (czyKoniecLinii(c)) {
-                polePuste = false;
-                const qsizetype nastepna = poczatekNastepnejLinii(i);
-                if (nastepna >= m_bezZamknieciaOd)
+                const Wnetrze reszta = wnetrze(poczatekNastepnejLinii(i));
+                if (reszta.koniec != Koniec::Zamkniety)
                     return -1;
-                i = nastepna - 1;
+                m_wieleLinii = true;
+                polePuste = false;
+                wCudzyslowie = false;
+                i = reszta.cudzyslow;
             } else {
                 polePuste = false;
             }
         } else if (czyKoniecLinii(c)) {
             return i;
         } else if (c == m_separator) {
+            ++m_liczbaPol;
             polePuste = true;
+            poczatekPola = i + 1;
         } else if (polePuste && c == cudzyslow) {
             wCudzyslowie = true;
+        } else if (i == poczatekPola && c == QLatin1Char('=') && i + 1 < n && m_tekst[i + 1] == cudzyslow) {
+            m_rownaSie.append(i);
+            wCudzyslowie = true;
+            ++i;
         } else {
             polePuste = false;
         }
+        ++i;
     }
     return wCudzyslowie ? -1 : n;
 }

@@ -33,31 +33,31 @@ QString CytatCSV(const QString &wartosc)
     return wynik;
 }
 
-bool ZbudujEksportCSV(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny, bool tylkoWidoczne,
-                      QChar separator, QByteArray &wynik, QString &blad)
+namespace {
+
+// One column as the export reads it: the running number, an amount (empty when none is stored) or any
+// other attribute's display text.
+struct KodKolumny {
+    int kod = 0;
+    bool kwota = false;
+};
+
+// The export in one encoding: Windows-1250, or UTF-8 after a byte-order mark. False when Windows-1250 was
+// asked for and some value cannot be held in it.
+bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny,
+                    const QList<KodKolumny> &kody, bool tylkoWidoczne, QChar separator, bool utf8, QByteArray &wynik)
 {
     constexpr int kodNumeru = -1;
-    QList<int> kody;
-    kody.reserve(kolumny.size());
-    for (const KolumnaEksportuCSV &kolumna : kolumny) {
-        bool ok = false;
-        const int kod = kolumna.Kod.trimmed().toInt(&ok);
-        if (!ok) {
-            blad = QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(kolumna.Kod);
-            return false;
-        }
-        kody.append(kod);
-    }
-
     const QLatin1String koniecLinii("\r\n");
-    QStringEncoder koder("windows-1250");
-    wynik.clear();
+    QStringEncoder koder = utf8 ? QStringEncoder(QStringEncoder::Utf8) : QStringEncoder("windows-1250");
+    wynik = utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     QString linie;
     // The text is encoded in parts, so that the whole export is never held twice as wide text.
     constexpr qsizetype porcja = 1 << 20;
     auto zakoduj = [&] {
         wynik.append(koder.encode(linie));
         linie.clear();
+        return !koder.hasError();
     };
 
     for (qsizetype k = 0; k < kolumny.size(); ++k) {
@@ -74,25 +74,53 @@ bool ZbudujEksportCSV(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV>
         for (qsizetype k = 0; k < kody.size(); ++k) {
             if (k > 0)
                 linie.append(separator);
-            if (kody[k] == kodNumeru)
+            const KodKolumny &kolumna = kody[k];
+            if (kolumna.kod == kodNumeru)
                 dopiszCytat(linie, QString::number(numer));
+            else if (kolumna.kwota && ksiazka->Wartosc(kolumna.kod).isEmpty())
+                dopiszCytat(linie, QStringView());
             else
-                dopiszCytat(linie, ksiazka->FormatujWartosc(kody[k]));
+                dopiszCytat(linie, ksiazka->FormatujWartosc(kolumna.kod));
         }
         linie.append(koniecLinii);
         ++numer;
-        if (linie.size() >= porcja)
-            zakoduj();
+        if (linie.size() >= porcja && !zakoduj())
+            return false;
     }
-    zakoduj();
+    return zakoduj();
+}
+
+}
+
+bool ZbudujEksportCSV(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny, bool tylkoWidoczne,
+                      QChar separator, QByteArray &wynik, QString &blad, bool *wUtf8)
+{
+    QList<KodKolumny> kody;
+    kody.reserve(kolumny.size());
+    for (const KolumnaEksportuCSV &kolumna : kolumny) {
+        bool ok = false;
+        const int kod = kolumna.Kod.trimmed().toInt(&ok);
+        if (!ok) {
+            blad = QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(kolumna.Kod);
+            return false;
+        }
+        const TOpisAtr *atrybut = katalog.ZnajdzAtrybut(kod);
+        kody.append({kod, atrybut && atrybut->Rodzaj == RodzajAtrybutu::Kwota});
+    }
+    // Windows-1250 unless some value cannot be held in it; then the whole file again, in UTF-8.
+    const bool utf8 = !zakodujEksport(katalog, kolumny, kody, tylkoWidoczne, separator, false, wynik);
+    if (utf8)
+        zakodujEksport(katalog, kolumny, kody, tylkoWidoczne, separator, true, wynik);
+    if (wUtf8)
+        *wUtf8 = utf8;
     return true;
 }
 
 bool ZapiszEksportCSV(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny, bool tylkoWidoczne,
-                      QChar separator, const QString &sciezka, QString &blad)
+                      QChar separator, const QString &sciezka, QString &blad, bool *wUtf8)
 {
     QByteArray bajty;
-    if (!ZbudujEksportCSV(katalog, kolumny, tylkoWidoczne, separator, bajty, blad))
+    if (!ZbudujEksportCSV(katalog, kolumny, tylkoWidoczne, separator, bajty, blad, wUtf8))
         return false;
     return ZapiszAtomowo(sciezka, bajty, &blad);
 }

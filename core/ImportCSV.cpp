@@ -103,21 +103,12 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
     WynikImportuCSV wynik;
     CzytnikCSV czytnik(tekst, separator);
     QStringList pola;
-    if (!czytnik.Nastepny(pola)) {
-        wynik.Pominiete = czytnik.PominieteLinie();
-        return wynik;
-    }
-    while (czytnik.Nastepny(pola)) {
-        // Fields beyond the header's width mean a shifted line, unless they are empty (a spreadsheet's
-        // trailing separators).
-        const bool przesuniety = std::any_of(pola.cbegin() + std::min(pola.size(), cele.size()), pola.cend(),
-                                             [](const QString &pole) { return !pole.isEmpty(); });
-        if (przesuniety) {
-            ++wynik.Pominiete;
-            continue;
-        }
+    // The first record is the header.
+    const bool naglowek = czytnik.Nastepny(pola);
+    while (naglowek && czytnik.Nastepny(pola)) {
         auto ksiazka = std::make_unique<TObiektQZ>(&katalog);
         ksiazka->Numer = katalog.NadajNumer();
+        // Fields beyond the header's width are ignored.
         for (qsizetype k = 0; k < std::min(pola.size(), cele.size()); ++k) {
             const Cel &cel = cele[k];
             if (cel.id >= 0 && !pola[k].isEmpty())
@@ -128,7 +119,8 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
         katalog.UstawZmiane(true);
         ++wynik.Dodane;
     }
-    wynik.Pominiete += czytnik.PominieteLinie();
+    wynik.Pominiete = czytnik.PominieteLinie();
+    wynik.NumeryPominietych = czytnik.NumeryPominietych();
     return wynik;
 }
 

@@ -6,10 +6,15 @@
 
 class TObiektyQZ;
 
-// What an import did: books added, lines left out because they were malformed.
+// A header of more fields than this is no catalogue's: the file is refused before any mapping is built.
+constexpr int NajwiecejKolumnCSV = 1000;
+
+// What an import did: books added, lines left out because of a stray or unclosed quote, and the numbers of
+// the first ten of those lines (the file's lines counted from 1).
 struct WynikImportuCSV {
     int Dodane = 0;
     int Pominiete = 0;
+    QList<int> NumeryPominietych;
 };
 
 // The text stored for a field of a CSV file in an attribute of that kind: money as whole hundredths ("0.29",
@@ -18,8 +23,8 @@ struct WynikImportuCSV {
 QString ZamienPoleCSV(int rodzaj, const QString &pole);
 
 // Adds one new book per record after the header: the field at position k goes to the attribute idKolumn[k]
-// (-1 or an unknown ID: the field is not stored), the date of entry is today. A record with non-empty fields
-// beyond the idKolumn.size() columns of the header, or whose quote is never closed, is left out and counted.
+// (-1 or an unknown ID: the field is not stored), fields beyond the idKolumn.size() columns are ignored, the
+// date of entry is today. A line whose quote is stray or never closed is left out and counted (CzytnikCSV).
 WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
                                    const QList<int> &idKolumn);
 

@@ -15,11 +15,16 @@ void ZapiszListeJakoCSV(const QList<KolumnaEksportuCSV> &kolumny, bool pozycjeFi
         return;
     QString powod;
     bool zapisany = false;
+    bool wUtf8 = false;
     {
         TWaitCursor klepsydra;
-        zapisany = ZapiszEksportCSV(*Ksiegozbior.Kolekcja, kolumny, pozycjeFiltru, separator, sciezka, powod);
+        zapisany = ZapiszEksportCSV(*Ksiegozbior.Kolekcja, kolumny, pozycjeFiltru, separator, sciezka, powod, &wUtf8);
     }
-    if (zapisany)
+    if (zapisany && wUtf8)
+        Prompts::current().message(QStringLiteral("Plik został utworzony\nNiektóre wartości zawierają znaki, których "
+                                                  "nie ma w kodowaniu Windows-1250, dlatego plik zapisano "
+                                                  "w kodowaniu UTF-8."));
+    else if (zapisany)
         Prompts::current().message(QStringLiteral("Plik został utworzony"));
     else
         Prompts::current().message(QStringLiteral("Nie można utworzyć pliku :") + sciezka + QLatin1Char('\n') + powod);

@@ -31,26 +31,37 @@ TObiektyQZ &katalog()
     return *Ksiegozbior.Kolekcja;
 }
 
-// The whole file, decoded; false with the reason when it cannot be read.
-bool czytajPlik(const QString &sciezka, QString &tekst, QString &powod)
+enum class Odczyt { Tekst, Blad, NieTekst };
+
+// The whole file, decoded; with the message to show when it cannot be read or is not text.
+Odczyt czytajPlik(const QString &sciezka, QString &tekst, QString &komunikat)
 {
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        powod = plik.errorString();
-        return false;
+    QByteArray bajty;
+    if (plik.open(QIODevice::ReadOnly))
+        bajty = plik.readAll();
+    if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
+        komunikat = QStringLiteral("Nie można otworzyć pliku: ") + sciezka + QLatin1Char('\n') + plik.errorString();
+        return Odczyt::Blad;
     }
-    const QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) {
-        powod = plik.errorString();
-        return false;
+    if (!DekodujPlikCSV(bajty, tekst)) {
+        komunikat = QStringLiteral("Plik nie jest plikiem tekstowym CSV: ") + sciezka;
+        return Odczyt::NieTekst;
     }
-    tekst = DekodujPlikCSV(bajty);
-    return true;
+    return Odczyt::Tekst;
 }
 
-void pokazBladOdczytu(const QString &sciezka, const QString &powod)
+// "Pominięte błędne wiersze: 3 (nr 4, 9, 12)", the first ten numbers.
+QString opisPominietych(const WynikImportuCSV &wynik)
 {
-    Prompts::current().message(QStringLiteral("Nie można otworzyć pliku: ") + sciezka + QLatin1Char('\n') + powod);
+    QStringList numery;
+    for (int numer : wynik.NumeryPominietych)
+        numery.append(QString::number(numer));
+    if (wynik.Pominiete > wynik.NumeryPominietych.size())
+        numery.append(QStringLiteral("…"));
+    return QStringLiteral("Pominięte błędne wiersze: %1 (nr %2)")
+        .arg(wynik.Pominiete)
+        .arg(numery.join(QStringLiteral(", ")));
 }
 
 }
@@ -174,16 +185,27 @@ void TFormImportCSV::Button2Click()
 {
     const QString sciezka = CSVFileName->text();
     QString tekst;
-    QString powod;
-    if (!czytajPlik(sciezka, tekst, powod)) {
-        pokazBladOdczytu(sciezka, powod);
+    QString komunikat;
+    const Odczyt odczyt = czytajPlik(sciezka, tekst, komunikat);
+    if (odczyt != Odczyt::Tekst) {
+        // A file that is not text has no header to map; one that cannot be read leaves the mapping as it was.
+        if (odczyt == Odczyt::NieTekst)
+            ListViewPola->clear();
+        Prompts::current().message(komunikat);
         return;
     }
     ListViewPola->clear();
     CzytnikCSV czytnik(tekst, separator());
     QStringList naglowek;
-    if (!czytnik.Nastepny(naglowek)) {
+    if (!czytnik.Nastepny(naglowek, NajwiecejKolumnCSV)) {
         Prompts::current().message(QStringLiteral("Plik jest pusty!"));
+        return;
+    }
+    if (czytnik.LiczbaPol() > NajwiecejKolumnCSV) {
+        Prompts::current().message(QStringLiteral("Pierwszy wiersz pliku ma %1 pól, a nagłówek pliku CSV może mieć "
+                                                  "najwyżej %2. Sprawdź plik i separator.")
+                                       .arg(czytnik.LiczbaPol())
+                                       .arg(NajwiecejKolumnCSV));
         return;
     }
     QList<QTreeWidgetItem *> wiersze;
@@ -272,27 +294,38 @@ void TFormImportCSV::BitBtn1Click()
         return;
     }
     QList<int> idKolumn;
+    bool cosZmapowane = false;
     for (int i = 0; i < ListViewPola->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *wiersz = ListViewPola->topLevelItem(i);
         bool ok = false;
         const int id = wiersz->text(KolumnaId).toInt(&ok);
-        idKolumn.append(wiersz->checkState(KolumnaNazwy) == Qt::Checked && ok ? id : -1);
+        const bool zmapowany = wiersz->checkState(KolumnaNazwy) == Qt::Checked && ok;
+        idKolumn.append(zmapowany ? id : -1);
+        cosZmapowane = cosZmapowane || zmapowany;
+    }
+    if (!cosZmapowane) {
+        Prompts::current().message(QStringLiteral("Żadna kolumna pliku nie jest przypisana do pola w bazie! "
+                                                  "Wybierz pola kolumn lub użyj przycisku \"Automapowanie\"."));
+        return;
     }
     WynikImportuCSV wynik;
+    QString komunikat;
+    bool wczytany = false;
     {
         TWaitCursor klepsydra;
         QString tekst;
-        QString powod;
-        if (!czytajPlik(sciezka, tekst, powod)) {
-            pokazBladOdczytu(sciezka, powod);
-            return;
-        }
-        wynik = ImportujKsiazkiCSV(katalog(), tekst, separator(), idKolumn);
+        wczytany = czytajPlik(sciezka, tekst, komunikat) == Odczyt::Tekst;
+        if (wczytany)
+            wynik = ImportujKsiazkiCSV(katalog(), tekst, separator(), idKolumn);
     }
-    QString komunikat = QStringLiteral("Dane zostały wczytane");
+    if (!wczytany) {
+        Prompts::current().message(komunikat);
+        return;
+    }
+    komunikat = QStringLiteral("Dane zostały wczytane");
     komunikat += QStringLiteral("\nDodane pozycje: %1").arg(wynik.Dodane);
     if (wynik.Pominiete > 0)
-        komunikat += QStringLiteral("\nPominięte błędne wiersze: %1").arg(wynik.Pominiete);
+        komunikat += QLatin1Char('\n') + opisPominietych(wynik);
     Prompts::current().message(komunikat);
     accept();
 }

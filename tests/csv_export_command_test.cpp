@@ -66,6 +66,20 @@ private slots:
         QVERIFY(tekst.endsWith(ostatnia));
     }
 
+    void saysWhenTheFileIsWrittenInUtf8()
+    {
+        TestSupport::dodaj(*Ksiegozbior.Kolekcja, 9001, {{2, QStringLiteral("Мастер и Маргарита")}});
+        const QString sciezka = m_katalog.filePath(QStringLiteral("utf8.csv"));
+        ScriptedPrompts prompts;
+        prompts.expectSaveFile(sciezka).expectMessage(
+            QStringLiteral("Plik został utworzony\nNiektóre wartości zawierają znaki, których nie ma w kodowaniu "
+                           "Windows-1250, dlatego plik zapisano w kodowaniu UTF-8."));
+        ZapiszListeJakoCSV(kolumny, false);
+        const QByteArray bajty = czytaj(sciezka);
+        QVERIFY(bajty.startsWith("\xEF\xBB\xBF\"LP\";\"Tytuł\"\r\n"));
+        QVERIFY(QString::fromUtf8(bajty).endsWith(QStringLiteral("\"27\";\"Мастер и Маргарита\"\r\n")));
+    }
+
     void cancelAndFailuresWriteNothing()
     {
         const QString sciezka = m_katalog.filePath(QStringLiteral("zly.csv"));

@@ -152,7 +152,7 @@ private slots:
         kliknijWiersz(okno, 2);
         QCOMPARE(mapowanie(okno), (QStringList{"+Nazwa:Tytuł:2", "Kto:-:4", "+Cena:Cena:34", "+Data wpisu:Data wpisu:33"}));
 
-        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 2\nPominięte błędne wiersze: 1"));
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 2\nPominięte błędne wiersze: 1 (nr 4)"));
         okno.BitBtn1->click();
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         QCOMPARE(katalog().LiczbaObiektow(false), 2);
@@ -187,6 +187,107 @@ private slots:
         okno.CSVFileNameButton->click();
         QCOMPARE(okno.ListViewPola->topLevelItemCount(), 0);
         QCOMPARE(katalog().LiczbaObiektow(false), 0);
+    }
+
+    void filesThatCannotBeMappedAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QString>("komunikat");
+        QByteArray szeroki("A");
+        for (int i = 1; i < 5000; ++i)
+            szeroki += ";A" + QByteArray::number(i);
+        szeroki += "\r\nx;y\r\n";
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\x08\x06", 26)
+                                 << QStringLiteral("Plik nie jest plikiem tekstowym CSV: *");
+        QTest::newRow("neither UTF-8 nor Windows-1250") << QByteArray("Tytu\x98;\xFF\r\n")
+                                                        << QStringLiteral("Plik nie jest plikiem tekstowym CSV: *");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("Plik jest pusty!");
+        QTest::newRow("header of 5,000 fields")
+            << szeroki
+            << QStringLiteral("Pierwszy wiersz pliku ma 5000 pól, a nagłówek pliku CSV może mieć najwyżej 1000. "
+                              "Sprawdź plik i separator.");
+        QByteArray tysiac("A");
+        for (int i = 1; i < 1000; ++i)
+            tysiac += ";A" + QByteArray::number(i);
+        QTest::newRow("header of 1,000 fields") << tysiac << QString();
+    }
+
+    // The mapping of an earlier file is dropped; "Importuj" then has nothing mapped and adds nothing.
+    void filesThatCannotBeMappedAreRefused()
+    {
+        QFETCH(QByteArray, bajty);
+        QFETCH(QString, komunikat);
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        wybierzPlik(okno, prompts, plik(QStringLiteral("dobry.csv"), "Tytul;Autor\r\nA;B\r\n"));
+        okno.Button1->click();
+        QCOMPARE(okno.ListViewPola->topLevelItemCount(), 2);
+
+        const QString sciezka = plik(QStringLiteral("zly.csv"), bajty);
+        if (komunikat.isEmpty()) {
+            wybierzPlik(okno, prompts, sciezka);
+            QCOMPARE(okno.ListViewPola->topLevelItemCount(), 1000);
+            return;
+        }
+        prompts.expectOpenFile(sciezka).expectMessage(komunikat);
+        okno.CSVFileNameButton->click();
+        QCOMPARE(okno.ListViewPola->topLevelItemCount(), 0);
+        prompts.expectMessage(QStringLiteral("Żadna kolumna pliku nie jest przypisana do pola w bazie!*"));
+        okno.BitBtn1->click();
+        QCOMPARE(katalog().LiczbaObiektow(false), 0);
+        QVERIFY(!katalog().CzyZmieniona());
+    }
+
+    void importWithNothingMappedIsRefused()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        wybierzPlik(okno, prompts, plik(QStringLiteral("e.csv"), "Nazwa;Kto\r\nA;B\r\nC;D\r\n"));
+        // Checked by the keyboard, with no field chosen: still nothing mapped.
+        okno.ListViewPola->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        prompts.expectMessage(QStringLiteral("Żadna kolumna pliku nie jest przypisana do pola w bazie! "
+                                             "Wybierz pola kolumn lub użyj przycisku \"Automapowanie\"."));
+        okno.BitBtn1->click();
+        QCOMPARE(katalog().LiczbaObiektow(false), 0);
+        QCOMPARE(okno.result(), int(QDialog::Rejected));
+
+        okno.ListViewPola->setCurrentItem(okno.ListViewPola->topLevelItem(1));
+        wybierzPole(okno, 4);
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 2"));
+        okno.BitBtn1->click();
+        QCOMPARE(katalog().LiczbaObiektow(false), 2);
+    }
+
+    void fileThatIsNoLongerTextIsNotImported()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        const QString sciezka = plik(QStringLiteral("f.csv"), "Tytul\r\nA\r\n");
+        wybierzPlik(okno, prompts, sciezka);
+        okno.Button1->click();
+        plik(QStringLiteral("f.csv"), QByteArray("Tytul\r\n\0\0\0", 10));
+        prompts.expectMessage(QStringLiteral("Plik nie jest plikiem tekstowym CSV: ") + sciezka);
+        okno.BitBtn1->click();
+        QCOMPARE(katalog().LiczbaObiektow(false), 0);
+    }
+
+    void closingMessageNamesTheFirstTenSkippedLines()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        QByteArray tekst("Tytul;Autor;Uwagi\r\n");
+        for (int i = 0; i < 12; ++i)
+            tekst += "Dobra;X;y\r\n\"Zla;Y;z\r\n";
+        wybierzPlik(okno, prompts, plik(QStringLiteral("g.csv"), tekst));
+        okno.Button1->click();
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 12\n"
+                                             "Pominięte błędne wiersze: 12 (nr 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, …)"));
+        okno.BitBtn1->click();
+        QCOMPARE(katalog().LiczbaObiektow(false), 12);
     }
 
     void mainWindowCommandOpensTheDialog()

@@ -22,17 +22,29 @@ QByteArray czytaj(const QString &sciezka)
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
 }
 
-// Every record of the text, fields joined by '|', records by '/'.
-QString rekordy(const QString &tekst, QChar separator, int *pominiete = nullptr)
+// Every record of the text, fields joined by '|', records by '/'; the numbers of the skipped lines joined by ','.
+QString rekordy(const QString &tekst, QChar separator, QString *pominiete = nullptr)
 {
     CzytnikCSV czytnik(tekst, separator);
     QStringList wynik;
     QStringList pola;
     while (czytnik.Nastepny(pola))
         wynik.append(pola.join(QLatin1Char('|')));
-    if (pominiete)
-        *pominiete = czytnik.PominieteLinie();
+    if (pominiete) {
+        QStringList numery;
+        for (int numer : czytnik.NumeryPominietych())
+            numery.append(QString::number(numer));
+        *pominiete = numery.join(QLatin1Char(','));
+    }
     return wynik.join(QLatin1Char('/'));
+}
+
+QString dekoduj(const QByteArray &bajty)
+{
+    QString tekst;
+    if (!DekodujPlikCSV(bajty, tekst))
+        qFatal("not text");
+    return tekst;
 }
 
 // The default column set as the export's column list: "LP", then every attribute.
@@ -172,28 +184,77 @@ private slots:
     {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("rekordy");
-        QTest::addColumn<int>("pominiete");
-        QTest::newRow("line ends") << "a;b\r\nc;d\ne;f\rg" << "a|b/c|d/e|f/g" << 0;
-        QTest::newRow("last line break adds nothing") << "a\r\nb\r\n" << "a/b" << 0;
-        QTest::newRow("empty line is a record") << "a\r\n\r\nb" << "a//b" << 0;
-        QTest::newRow("line break inside quotes") << "h\r\n\"x\r\ny\";\"z\"\r\nk" << "h/x\r\ny|z/k" << 0;
-        QTest::newRow("doubled quote") << "\"a \"\"b\"\"\";c" << "a \"b\"|c" << 0;
-        QTest::newRow("quote inside a field opens nothing") << "ab\"c;d\r\ne" << "abc|d/e" << 0;
+        QTest::addColumn<QString>("pominiete");
+        QTest::newRow("line ends") << "a;b\r\nc;d\ne;f\rg" << "a|b/c|d/e|f/g" << "";
+        QTest::newRow("last line break adds nothing") << "a\r\nb\r\n" << "a/b" << "";
+        QTest::newRow("empty line is a record") << "a\r\n\r\nb" << "a//b" << "";
+        QTest::newRow("line break inside quotes") << "h\r\n\"x\r\ny\";\"z\"\r\nk" << "h/x\r\ny|z/k" << "";
+        QTest::newRow("doubled quote") << "\"a \"\"b\"\"\";c" << "a \"b\"|c" << "";
+        QTest::newRow("quote inside a field opens nothing") << "ab\"c;d\r\ne" << "abc|d/e" << "";
         QTest::newRow("unclosed quote drops its line only")
-            << "h\r\n\"a;b\r\nc;d\r\ne;f" << "h/c|d/e|f" << 1;
+            << "h\r\n\"a;b\r\nc;d\r\ne;f" << "h/c|d/e|f" << "2";
         QTest::newRow("line after a dropped one read afresh")
-            << "h\r\n\"a\r\n\"b;\"c\r\nd" << "h/b;c/d" << 1;
-        QTest::newRow("unclosed quotes one after another") << "\"a\r\n\"b\r\n\"c\r\nd" << "a\r\nb/d" << 1;
+            << "h\r\n\"a\r\n\"b;\"c\r\nd" << "h/b;c/d" << "2";
+        QTest::newRow("unclosed quotes one after another") << "\"a\r\n\"b\r\n\"c\r\nd" << "d" << "1,2,3";
+        QTest::newRow("unclosed quote at the end") << "h;i\r\nx;\"y" << "h|i" << "2";
+        // A review of several lines, with separators but fewer than a book has.
+        QTest::newRow("multi-line value")
+            << "Tytuł;Autor;Recenzja\r\nLalka;Prus;\"Wciąga; bardzo.\r\n\r\nDruga część; \"\"Lalki\"\".\"\r\nPotop;X;y"
+            << "Tytuł|Autor|Recenzja/Lalka|Prus|Wciąga; bardzo.\r\n\r\nDruga część; \"Lalki\"./Potop|X|y" << "";
+        QTest::newRow("multi-line value, blanks before the separator")
+            << "a;b\r\n\"x\r\ny\"  ;z\r\nk;l" << "a|b/x\r\ny  |z/k|l" << "";
+        // A stray quote that a later book's quoted field would close: the books between stay books.
+        QTest::newRow("stray quote closed by a later field")
+            << "Tytuł;Autor;Uwagi\r\nA;X;\"Cytat\r\nB;Y;zwykła\r\nC;Z;\"w cudzysłowie\"\r\nD;W;koniec"
+            << "Tytuł|Autor|Uwagi/B|Y|zwykła/C|Z|w cudzysłowie/D|W|koniec" << "2";
+        // Closed where a field ends, by a second stray quote; the lines between hold whole books.
+        QTest::newRow("stray quotes opening and closing lines apart")
+            << "Tytuł;Autor;Uwagi\r\nA;X;\"Cytat\r\nB;Y;zwykła\r\nC;Z;uwaga\"\r\nD;W;koniec"
+            << "Tytuł|Autor|Uwagi/B|Y|zwykła/C|Z|uwaga/D|W|koniec" << "2";
+        QTest::newRow("stray quote in the first field")
+            << "a;b\n\"A;B\nC;D\nE;\"F\"\n" << "a|b/C|D/E|F" << "2";
+        QTest::newRow("stray quotes on many lines")
+            << "a;b\n\"1;x\n\"2;y\n\"3;z\n4;w\"\n5;v" << "a|b/4|w/5|v" << "2,3,4";
+        QTest::newRow("text of a spreadsheet formula") << "=\"8373271891\";\"=\"\"0123\"\"\";=\"a\"\"b\";=1+2;\"=\"\"\"\"\""
+                                                       << "8373271891|0123|a\"b|=1+2|" << "";
+        QTest::newRow("formula after a blank is text") << "a; =\"1\"" << "a| =1" << "";
     }
 
     void recordsFollowTheQuotes()
     {
         QFETCH(QString, tekst);
         QFETCH(QString, rekordy);
-        QFETCH(int, pominiete);
-        int liczba = -1;
-        QCOMPARE(::rekordy(tekst, QLatin1Char(';'), &liczba), rekordy);
-        QCOMPARE(liczba, pominiete);
+        QFETCH(QString, pominiete);
+        QString numery;
+        QCOMPARE(::rekordy(tekst, QLatin1Char(';'), &numery), rekordy);
+        QCOMPARE(numery, pominiete);
+    }
+
+    void skippedLinesCountedAndTheFirstTenNamed()
+    {
+        QString tekst = QStringLiteral("a;b\r\n");
+        for (int i = 0; i < 12; ++i)
+            tekst += QStringLiteral("x;y\r\n\"z\r\n");
+        CzytnikCSV czytnik(tekst, QLatin1Char(';'));
+        QStringList pola;
+        int rekordy = 0;
+        while (czytnik.Nastepny(pola))
+            ++rekordy;
+        QCOMPARE(rekordy, 13);
+        QCOMPARE(czytnik.PominieteLinie(), 12);
+        QCOMPARE(czytnik.NumeryPominietych(), (QList<int>{3, 5, 7, 9, 11, 13, 15, 17, 19, 21}));
+    }
+
+    void headerTooWideIsNotSplit()
+    {
+        const QString tekst = QStringLiteral("a;b;c\r\nd;e;f;g\r\n");
+        CzytnikCSV czytnik(tekst, QLatin1Char(';'));
+        QStringList pola{QStringLiteral("stare")};
+        QVERIFY(czytnik.Nastepny(pola, 2));
+        QCOMPARE(czytnik.LiczbaPol(), 3);
+        QVERIFY(pola.isEmpty());
+        QVERIFY(czytnik.Nastepny(pola, 4));
+        QCOMPARE(pola, (QStringList{"d", "e", "f", "g"}));
     }
 
     void fileEncoding_data()
@@ -201,18 +262,56 @@ private slots:
         QTest::addColumn<QByteArray>("bajty");
         QTest::addColumn<QString>("tekst");
         const QString polski = QStringLiteral("Łódź;żółw");
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + polski.toUtf8() << polski;
+        const QByteArray bom("\xEF\xBB\xBF");
+        QTest::newRow("UTF-8 with BOM") << bom + polski.toUtf8() << polski;
         QTest::newRow("UTF-8 without BOM") << polski.toUtf8() << polski;
         QTest::newRow("Windows-1250") << Cp1250::encode(polski) << polski;
         QTest::newRow("ASCII") << QByteArray("a;b") << QStringLiteral("a;b");
-        QTest::newRow("BOM only") << QByteArray("\xEF\xBB\xBF") << QString();
+        QTest::newRow("BOM only") << bom << QString();
+        // Windows-1250 whose bytes are valid UTF-8.
+        for (const char *tekst : {"DÓŁ;Nowak", "ĆŻ", "ŚĆ", "ÓŁ", "ĆŻa;ÓŁÓŁ", "Tytuł;Autor DÓŁ;ĆMA",
+                                  "Pan Tadeusz;Mickiewicz;Księga pierwsza: Gospodarstwo"}) {
+            const QString t = QString::fromUtf8(tekst);
+            QTest::newRow(qPrintable(QStringLiteral("Windows-1250 %1").arg(t))) << Cp1250::encode(t) << t;
+        }
+        for (const char *tekst : {"Война и мир;Толстой", "Мир", "Tom Б", "日本の本;DVD版", "Trường Chinh", "„Lalka” – Prus",
+                                  "📚 Półka", "Müller; Straße", "naïve café"}) {
+            const QString t = QString::fromUtf8(tekst);
+            QTest::newRow(qPrintable(QStringLiteral("UTF-8 %1").arg(t))) << t.toUtf8() << t;
+        }
+        // One non-ASCII letter only, in either encoding.
+        for (const QChar litera : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
+            const QString t = QStringLiteral("Tytu%1;x").arg(litera);
+            QTest::newRow(qPrintable(QStringLiteral("UTF-8 %1").arg(t))) << t.toUtf8() << t;
+            QTest::newRow(qPrintable(QStringLiteral("Windows-1250 %1").arg(t))) << Cp1250::encode(t) << t;
+            QTest::newRow(qPrintable(QStringLiteral("UTF-8 %1 alone").arg(litera))) << QString(litera).toUtf8()
+                                                                                  << QString(litera);
+        }
     }
 
     void fileEncoding()
     {
         QFETCH(QByteArray, bajty);
         QFETCH(QString, tekst);
-        QCOMPARE(DekodujPlikCSV(bajty), tekst);
+        QString wynik;
+        QVERIFY(DekodujPlikCSV(bajty, wynik));
+        QCOMPARE(wynik, tekst);
+    }
+
+    void filesThatAreNotText_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::newRow("PNG picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+        QTest::newRow("NUL in text") << QByteArray("Tytu\xB3;a\0b", 9);
+        QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE" "a\0;\0b\0", 8);
+        QTest::newRow("neither UTF-8 nor Windows-1250") << QByteArray("a;\x98\xFF");
+    }
+
+    void filesThatAreNotText()
+    {
+        QFETCH(QByteArray, bajty);
+        QString tekst;
+        QVERIFY(!DekodujPlikCSV(bajty, tekst));
     }
 
     void columnsMapByFieldNameOrCaption_data()
@@ -234,7 +333,7 @@ private slots:
         QCOMPARE(AtrybutDlaKolumnyCSV(*baza.Kolekcja, nazwa), id);
     }
 
-    void importAddsNumberedBooksAndSkipsMalformedLines()
+    void importAddsNumberedBooksAndIgnoresExtraFields()
     {
         Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
         DGBaza baza;
@@ -242,27 +341,123 @@ private slots:
         k.OstatniNumer = 70;
         const QString tekst = QStringLiteral("Tytuł,Data wpisu,Cena,Pominięta\r\n"
                                              "Pierwsza,01-01-1999,\"1 234,50\",x\r\n"
-                                             "za,dużo,pól,tu,jest\r\n"
+                                             "Szersza,,12.5,x,nadmiar,\"i \"\"jeszcze\"\"\"\r\n"
                                              "Trzecia,,,,,\r\n"
                                              "\"Druga\n(dwie linie)\",,,\r\n"
                                              "\r\n");
         const WynikImportuCSV wynik = ImportujKsiazkiCSV(k, tekst, QLatin1Char(','), {2, 33, 34, -1});
-        QCOMPARE(wynik.Dodane, 4);
-        QCOMPARE(wynik.Pominiete, 1);
+        QCOMPARE(wynik.Dodane, 5);
+        QCOMPARE(wynik.Pominiete, 0);
         QVERIFY(k.CzyZmieniona());
-        QCOMPARE(k.LiczbaObiektow(false), 4);
+        QCOMPARE(k.LiczbaObiektow(false), 5);
         const TObiektQZ *pierwsza = k.Obiekty().at(0);
         QCOMPARE(pierwsza->Numer, 71);
         QCOMPARE(pierwsza->PobierzWartosc(2), QStringLiteral("Pierwsza"));
         QCOMPARE(pierwsza->PobierzWartosc(33), QStringLiteral("05-03-2024"));
         QCOMPARE(pierwsza->PobierzWartosc(34), QStringLiteral("123450"));
-        QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(2), QStringLiteral("Trzecia"));
-        QCOMPARE(k.Obiekty().at(2)->PobierzWartosc(2), QStringLiteral("Druga\n(dwie linie)"));
-        const TObiektQZ *pusta = k.Obiekty().at(3);
-        QCOMPARE(pusta->Numer, 74);
+        QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(2), QStringLiteral("Szersza"));
+        QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(34), QStringLiteral("1250"));
+        QCOMPARE(k.Obiekty().at(2)->PobierzWartosc(2), QStringLiteral("Trzecia"));
+        QCOMPARE(k.Obiekty().at(3)->PobierzWartosc(2), QStringLiteral("Druga\n(dwie linie)"));
+        const TObiektQZ *pusta = k.Obiekty().at(4);
+        QCOMPARE(pusta->Numer, 75);
         QCOMPARE(pusta->PobierzWartosc(2), QString());
         QCOMPARE(pusta->PobierzWartosc(33), QStringLiteral("05-03-2024"));
-        QCOMPARE(k.OstatniNumer, 74);
+        QCOMPARE(k.OstatniNumer, 75);
+    }
+
+    // A reading site's export: ISBNs as ="...", a review over two lines, a stray quote in a hand-edited line.
+    void importReadsSpreadsheetTextAndNamesSkippedLines()
+    {
+        DGBaza baza;
+        TObiektyQZ &k = *baza.Kolekcja;
+        const QString tekst = QStringLiteral("Tytul,ISBN,EAN,Uwagi\n"
+                                             "Lalka,\"=\"\"8373271891\"\"\",=\"9788373271890\",\"Pierwsza\nlinia, druga\"\n"
+                                             "Potop,\"=\"\"\"\"\",,\"Brak ISBN\n"
+                                             "Faraon,=\"83-01\",,nic\n"
+                                             "Quo vadis,,,\"koniec\"\n");
+        const WynikImportuCSV wynik = ImportujKsiazkiCSV(k, tekst, QLatin1Char(','), {2, 11, 12, 31});
+        QCOMPARE(wynik.Dodane, 3);
+        QCOMPARE(wynik.Pominiete, 1);
+        QCOMPARE(wynik.NumeryPominietych, QList<int>{4});
+        QCOMPARE(k.Obiekty().at(0)->PobierzWartosc(11), QStringLiteral("8373271891"));
+        QCOMPARE(k.Obiekty().at(0)->PobierzWartosc(12), QStringLiteral("9788373271890"));
+        QCOMPARE(k.Obiekty().at(0)->PobierzWartosc(31), QStringLiteral("Pierwsza\nlinia, druga"));
+        QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(2), QStringLiteral("Faraon"));
+        QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(11), QStringLiteral("83-01"));
+        QCOMPARE(k.Obiekty().at(2)->PobierzWartosc(31), QStringLiteral("koniec"));
+    }
+
+    void emptyAmountsExportEmptyAndImportEmpty()
+    {
+        DGBaza zrodlo;
+        TObiektyQZ &k = *zrodlo.Kolekcja;
+        dodaj(k, 1, {{2, QStringLiteral("Bez ceny")}});
+        dodaj(k, 2, {{2, QStringLiteral("Darmowa")}, {34, QStringLiteral("0")}, {42, QStringLiteral("123456")}});
+        const QList<KolumnaEksportuCSV> kolumny{{QStringLiteral("Tytuł"), QStringLiteral("2")},
+                                                {QStringLiteral("Cena"), QStringLiteral("34")},
+                                                {QStringLiteral("Wartość"), QStringLiteral("42")}};
+        QByteArray bajty;
+        QString blad;
+        QVERIFY(ZbudujEksportCSV(k, kolumny, false, QLatin1Char(';'), bajty, blad));
+        const QStringList linie = Cp1250::decode(bajty).split(QStringLiteral("\r\n"));
+        QCOMPARE(linie.at(1), QStringLiteral("\"Bez ceny\";\"\";\"\""));
+        QCOMPARE(linie.at(2), QStringLiteral("\"Darmowa\";\"%1\";\"%2\"")
+                                  .arg(k.Obiekty().at(1)->FormatujWartosc(34), k.Obiekty().at(1)->FormatujWartosc(42)));
+
+        DGBaza cel;
+        ImportujKsiazkiCSV(*cel.Kolekcja, dekoduj(bajty), QLatin1Char(';'), {2, 34, 42});
+        for (int i = 0; i < 2; ++i) {
+            for (int id : {34, 42})
+                QCOMPARE(cel.Kolekcja->Obiekty().at(i)->PobierzWartosc(id), k.Obiekty().at(i)->PobierzWartosc(id));
+        }
+    }
+
+    void exportInUtf8OnlyWhenWindows1250CannotHoldAValue_data()
+    {
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("naglowek");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Polish") << QStringLiteral("Żółta łódź – „Wyd. II”") << QStringLiteral("Tytuł") << false;
+        QTest::newRow("Cyrillic") << QStringLiteral("Война и мир") << QStringLiteral("Tytuł") << true;
+        QTest::newRow("Greek") << QStringLiteral("Ὀδύσσεια") << QStringLiteral("Tytuł") << true;
+        QTest::newRow("CJK") << QStringLiteral("吾輩は猫である") << QStringLiteral("Tytuł") << true;
+        QTest::newRow("emoji") << QStringLiteral("Półka 📚") << QStringLiteral("Tytuł") << true;
+        QTest::newRow("caption only") << QStringLiteral("Lalka") << QStringLiteral("Название") << true;
+    }
+
+    void exportInUtf8OnlyWhenWindows1250CannotHoldAValue()
+    {
+        QFETCH(QString, tytul);
+        QFETCH(QString, naglowek);
+        QFETCH(bool, utf8);
+        Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+        DGBaza zrodlo;
+        TObiektyQZ &k = *zrodlo.Kolekcja;
+        dodaj(k, 1, {{2, QStringLiteral("Zwykła")}, {4, QStringLiteral("Żeromski")}});
+        dodaj(k, 2, {{2, tytul}, {4, QStringLiteral("Łukasz")}});
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("eksport.csv"));
+        QString blad;
+        bool wUtf8 = !utf8;
+        QVERIFY(ZapiszEksportCSV(k, {{QStringLiteral("LP"), QStringLiteral("-1")}, {naglowek, QStringLiteral("2")},
+                                     {QStringLiteral("Autor"), QStringLiteral("4")}},
+                                 false, QLatin1Char(';'), sciezka, blad, &wUtf8));
+        QCOMPARE(wUtf8, utf8);
+        const QByteArray bajty = czytaj(sciezka);
+        QCOMPARE(bajty.startsWith("\xEF\xBB\xBF"), utf8);
+        QVERIFY(!bajty.contains('\x1A'));
+        if (!utf8)
+            QCOMPARE(Cp1250::decode(bajty).left(10), QStringLiteral("\"LP\";\"Tytu"));
+
+        DGBaza cel;
+        const QString tekst = dekoduj(bajty);
+        QVERIFY(tekst.startsWith(QStringLiteral("\"LP\";\"%1\"").arg(naglowek)));
+        QCOMPARE(ImportujKsiazkiCSV(*cel.Kolekcja, tekst, QLatin1Char(';'), {-1, 2, 4}).Dodane, 2);
+        for (int i = 0; i < 2; ++i) {
+            for (int id : {2, 4})
+                QCOMPARE(cel.Kolekcja->Obiekty().at(i)->PobierzWartosc(id), k.Obiekty().at(i)->PobierzWartosc(id));
+        }
     }
 
     void exportedBooksImportAsTheSameBooks()
@@ -292,7 +487,7 @@ private slots:
         QVERIFY2(ZapiszEksportCSV(k, kolumnyDomyslne(k), false, QLatin1Char(';'), sciezka, blad), qPrintable(blad));
 
         DGBaza cel;
-        const QString tekst = DekodujPlikCSV(czytaj(sciezka));
+        const QString tekst = dekoduj(czytaj(sciezka));
         CzytnikCSV czytnik(tekst, QLatin1Char(';'));
         QStringList naglowek;
         QVERIFY(czytnik.Nastepny(naglowek));

@@ -1,4 +1,5 @@
-// The CSV import: the first byte chooses the separator, the rest is the file (UTF-8 or Windows-1250).
+// The CSV import: the first byte chooses the separator, the rest is the file (UTF-8 or Windows-1250; bytes
+// that are not text end the run).
 // Columns that do not map by name go to the attributes in schema order, so every kind is converted.
 #include "core/CzytnikCSV.h"
 #include "core/ImportCSV.h"
@@ -11,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     if (rozmiar == 0)
         return 0;
     const QChar separator = (dane[0] & 1) ? QLatin1Char(',') : QLatin1Char(';');
-    const QString tekst =
-        DekodujPlikCSV(QByteArray(reinterpret_cast<const char *>(dane + 1), qsizetype(rozmiar - 1)));
+    QString tekst;
+    if (!DekodujPlikCSV(QByteArray(reinterpret_cast<const char *>(dane + 1), qsizetype(rozmiar - 1)), tekst))
+        return 0;
     static TObiektyQZ katalog;
     katalog.WyczyscObiekty();
     CzytnikCSV czytnik(tekst, separator);
