@@ -18,10 +18,10 @@ bool czyZwyklyPlik(const QString &sciezka)
 
 }
 
-bool CzyAdresSieciowy(const QString &sciezka)
+bool CzyAdresSieciowy(const QString &sciezka, Qt::CaseSensitivity wielkosc)
 {
-    return sciezka.startsWith(QLatin1String("http")) || sciezka.startsWith(QLatin1String("ftp")) ||
-           sciezka.startsWith(QLatin1String("www"));
+    return sciezka.startsWith(QLatin1String("http"), wielkosc) || sciezka.startsWith(QLatin1String("ftp"), wielkosc) ||
+           sciezka.startsWith(QLatin1String("www"), wielkosc);
 }
 
 QString NazwaPlikuZeSciezki(const QString &sciezka)
@@ -46,7 +46,8 @@ bool CzyIstniejeLacze(const QString &sciezka)
 
 QString ZnajdzWFolderach(const QString &sciezka, const QStringList &foldery)
 {
-    if (CzyIstniejeLacze(sciezka))
+    // "HTTP://..." counts as missing, but it names no file to look for.
+    if (CzyIstniejeLacze(sciezka) || CzyAdresSieciowy(sciezka, Qt::CaseInsensitive))
         return sciezka;
     const QString nazwa = NazwaPlikuZeSciezki(sciezka);
     if (nazwa.isEmpty() || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))

@@ -7,8 +7,9 @@ class TObiektyQZ;
 
 // Links of photos and documents to their files: which are missing, and where a moved file went.
 
-// A web or file-transfer address: begins with "http", "ftp" or "www", in these lower-case letters.
-bool CzyAdresSieciowy(const QString &sciezka);
+// A web or file-transfer address: begins with "http", "ftp" or "www", in these lower-case letters unless
+// told otherwise.
+bool CzyAdresSieciowy(const QString &sciezka, Qt::CaseSensitivity wielkosc = Qt::CaseSensitive);
 
 // The file name of a stored path: the text after its last "\", "/" or ":", so that paths written on
 // Windows name their file here too.
@@ -17,8 +18,8 @@ QString NazwaPlikuZeSciezki(const QString &sciezka);
 // A link is present when it is a web address or an absolute path of a regular file.
 bool CzyIstniejeLacze(const QString &sciezka);
 
-// The new target of a link: the link itself when present, else the first search folder that holds a
-// regular file of the link's file name, else the link unchanged.
+// The new target of a link: the link itself when present or a web address in any letter case, else the
+// first search folder that holds a regular file of the link's file name, else the link unchanged.
 QString ZnajdzWFolderach(const QString &sciezka, const QStringList &foldery);
 
 // The missing links of every record, in catalogue order, each record's photos before its documents;

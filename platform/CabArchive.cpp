@@ -3,6 +3,7 @@
 
 #include "platform/CabArchive.h"
 
+#include "platform/PowodBledu.h"
 #include "platform/ZapisPliku.h"
 
 #include <QDateTime>
@@ -32,7 +33,7 @@ struct GDateTimeDeleter {
 bool fail(QString *error, const QString &reason)
 {
     if (error)
-        *error = reason;
+        *error = PowodPoPolsku(reason);
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <bitset>
+
 namespace Cp1250 {
 
 QByteArray encode(const QString &text)
@@ -22,6 +24,61 @@ QString decode(const QByteArray &bytes)
 {
     QStringDecoder decoder("windows-1250");
     return decoder.decode(bytes);
+}
+
+namespace {
+
+// The characters that have a Windows-1250 byte of their own: those its 256 bytes decode to.
+const std::bitset<0x10000> &heldCharacters()
+{
+    static const std::bitset<0x10000> held = [] {
+        std::bitset<0x10000> set;
+        QByteArray all(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString characters = decode(all);
+        for (const QChar c : characters) {
+            if (c != QChar::ReplacementCharacter)
+                set.set(c.unicode());
+        }
+        return set;
+    }();
+    return held;
+}
+
+}
+
+QByteArray encodeHtml(const QString &text)
+{
+    const std::bitset<0x10000> &held = heldCharacters();
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!c.isSurrogate() && held.test(c.unicode())) {
+            escaped += c;
+            continue;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+        escaped += QStringLiteral("&#") + QString::number(quint32(code)) + QLatin1Char(';');
+    }
+    return encode(escaped);
+}
+
+QByteArray encodeSettings(const QString &text)
+{
+    QStringEncoder encoder("windows-1250");
+    const QByteArray bytes = encoder.encode(text);
+    return encoder.hasError() ? text.toUtf8() : bytes;
+}
+
+QString decodeSettings(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decode(bytes) : text;
 }
 
 }

@@ -13,4 +13,14 @@ QByteArray encode(const QString &text);
 bool canHold(const QString &text);
 QString decode(const QByteArray &bytes);
 
+// HTML in Windows-1250: each character the code page cannot hold becomes a numeric character reference
+// ("&#1052;", one per character, also beyond the 16-bit range), so nothing is lost.
+QByteArray encodeHtml(const QString &text);
+
+// A settings file's text: Windows-1250 when it can hold every character (the bytes written before), else
+// UTF-8. Read back as UTF-8 when the bytes are valid UTF-8, else as Windows-1250, so files of either kind
+// read alike.
+QByteArray encodeSettings(const QString &text);
+QString decodeSettings(const QByteArray &bytes);
+
 }

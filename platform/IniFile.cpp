@@ -4,30 +4,36 @@
 #include "platform/ZapisPliku.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
 
+// The lines are held in UTF-8 whatever the file's encoding; the file's text is converted as a whole when it
+// is read and saved.
 using Lines = QList<QByteArray>;
 
-// The file's text conversions, in one place.
+// The text conversions of the lines, in one place.
 QByteArray encodeText(const QString &text)
 {
-    return Cp1250::encode(text);
+    return text.toUtf8();
 }
 
 QString decodeText(const QByteArray &bytes)
 {
-    return Cp1250::decode(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 Lines readLines(const QString &path)
 {
+    // A pipe or a device would block the read or never end it.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    Lines lines = file.readAll().split('\n');
+    Lines lines = Cp1250::decodeSettings(file.readAll()).toUtf8().split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QByteArray &line : lines) {
@@ -90,14 +96,26 @@ QByteArray headerLine(const QString &section)
     return '[' + encodeText(section) + ']';
 }
 
-QByteArray entryLine(const QString &key, const QString &value)
+QString unquoted(const QString &value);
+
+// A value that reading would change (blanks at either end, or one pair of enclosing quotes) is written in
+// double quotes, which reading takes off again.
+QString quotedWhenNeeded(const QString &value)
 {
-    return encodeText(key) + '=' + encodeText(value);
+    if (value.trimmed() != value || unquoted(value) != value)
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
 }
 
+QByteArray entryLine(const QString &key, const QString &value)
+{
+    return encodeText(key) + '=' + encodeText(quotedWhenNeeded(value));
+}
+
+// Section and key names are the program's own, in Windows-1250 (only values may need more).
 bool holdsKeyName(const QString &key)
 {
-    if (hasLineBreak(key))
+    if (hasLineBreak(key) || !Cp1250::canHold(key))
         return false;
     const QByteArray line = entryLine(key, {});
     return keyName(line) == key && sectionName(line).isNull();
@@ -209,7 +227,7 @@ bool IniContents::sectionHasKeys(const QString &section) const
 
 bool IniContents::holdsSectionName(const QString &section)
 {
-    return !hasLineBreak(section) && sectionName(headerLine(section)) == section;
+    return !hasLineBreak(section) && Cp1250::canHold(section) && sectionName(headerLine(section)) == section;
 }
 
 bool IniContents::holdsValue(const QString &value)
@@ -274,7 +292,7 @@ bool IniContents::save(QString *reason) const
     Lines lines;
     for (const Section &section : m_sections)
         lines.append(section.lines);
-    return ZapiszAtomowo(m_path, joinLines(lines), reason);
+    return ZapiszAtomowo(m_path, Cp1250::encodeSettings(QString::fromUtf8(joinLines(lines))), reason);
 }
 
 IniFile::IniFile(const QString &path)

@@ -60,10 +60,12 @@ private:
     bool m_refused = false;
 };
 
-// A Windows-style INI file: Windows-1250 text with CR LF line ends, section and key names compared without
-// regard to case, values trimmed (and freed of one pair of enclosing quotes). Every call reads the file, and
-// every write replaces it at once and keeps the other lines as they were. A missing or unreadable file reads
-// as empty. Many writes that belong together go through IniContents, as one write of the file.
+// A Windows-style INI file: Windows-1250 text with CR LF line ends (UTF-8 while a text needs characters that
+// Windows-1250 lacks), section and key names compared without regard to case, values trimmed (and freed of
+// one pair of enclosing quotes; a value that would lose blanks or quotes so is written quoted). Every call
+// reads the file, and every write replaces it at once and keeps the other lines as they were. A missing or
+// unreadable file reads as empty. Many writes that belong together go through IniContents, as one write of
+// the file.
 class IniFile
 {
 public:

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 
 namespace {
 
@@ -24,9 +26,41 @@ QStringList nameFilters(const QString &filter)
     return result;
 }
 
+// Folders, and the files that may be run. Permission flags in the dialog's QDir filter cannot say this:
+// its model hides every entry that has a permission the filter leaves out, so Executable alone hides all
+// readable entries.
+class ProgramsAndFolders : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo entry = files->fileInfo(files->index(row, 0, parent));
+        return entry.isDir() || (entry.isFile() && entry.isExecutable());
+    }
+};
+
 QString pickFile(const FileChoice &choice, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(ownerWindow(), choice.title, choice.folder);
+    QFileDialog dialog(ownerWindow());
+    prepareFileDialog(dialog, choice, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+}
+
+void prepareFileDialog(QFileDialog &dialog, const FileChoice &choice, QFileDialog::AcceptMode mode)
+{
+    dialog.setWindowTitle(choice.title);
+    if (!choice.folder.isEmpty())
+        dialog.setDirectory(choice.folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters(choice.filter));
@@ -34,12 +68,11 @@ QString pickFile(const FileChoice &choice, QFileDialog::AcceptMode mode)
     if (choice.executablesOnly) {
         // Linux marks programs by their permission, not by a name pattern; only Qt's own dialog filters so.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+        dialog.setProxyModel(new ProgramsAndFolders(&dialog));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
+
+namespace {
 
 class QtPrompts : public Prompts
 {

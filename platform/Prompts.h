@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -13,6 +14,10 @@ struct FileChoice {
     QString folder;          // where the picker starts; empty for its own choice
     bool executablesOnly = false;   // list only files that can be run (and folders to walk through)
 };
+
+// Sets a Qt file dialog up for the choice; the real pickers show it so prepared. A choice of programs lists
+// folders and the files that may be run.
+void prepareFileDialog(QFileDialog &dialog, const FileChoice &choice, QFileDialog::AcceptMode mode);
 
 // Every message box, question, modal dialog of our own and file picker of the program goes through the
 // current instance. The real one shows Qt dialogs; tests install a scripted one that answers in order.

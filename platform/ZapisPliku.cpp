@@ -1,5 +1,7 @@
 #include "platform/ZapisPliku.h"
 
+#include "platform/PowodBledu.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -26,14 +28,28 @@ bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc)
     return true;
 }
 
+bool CzyMoznaZapisac(const QString &sciezka, QString *powod)
+{
+    struct stat stan {};
+    if (::stat(QFile::encodeName(sciezka).constData(), &stan) != 0 || S_ISREG(stan.st_mode))
+        return true;
+    if (powod) {
+        *powod = S_ISDIR(stan.st_mode) ? QStringLiteral("To jest folder, a nie plik.")
+                                       : QStringLiteral("To nie jest zwykły plik, lecz urządzenie, potok lub gniazdo.");
+    }
+    return false;
+}
+
 bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *powod)
 {
+    if (!CzyMoznaZapisac(sciezka, powod))
+        return false;
     QSaveFile plik(sciezka);
     if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && ZapiszWszystko(plik, bajty.constData(), bajty.size())
         && plik.commit())
         return true;
     if (powod)
-        *powod = plik.errorString();
+        *powod = PowodPoPolsku(plik.errorString());
     plik.cancelWriting();
     return false;
 }

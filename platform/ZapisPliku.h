@@ -15,8 +15,13 @@ class QSaveFile;
 // a buffer's flush that comes up short reports only "Unknown error". False when not all could be written.
 bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc);
 
+// Whether a save may put a file at the path: it names nothing yet or a regular file (also through symbolic
+// links). A device, a pipe, a socket or a folder there would be replaced by the new file, so false, with
+// the reason when asked. Every writer asks this first.
+bool CzyMoznaZapisac(const QString &sciezka, QString *powod);
+
 // Replaces the file with the bytes; the old file stays whole until the new one is complete. False with the
-// system's reason, when asked, when it could not be written.
+// reason in Polish, when asked, when it could not be written or the path names no regular file.
 bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *powod);
 
 // Sends a large file's bytes to the disk while more of them are written: a thread of its own starts the

@@ -5,6 +5,7 @@
 #include "core/Zmienneglobalne.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
+#include "platform/PowodBledu.h"
 #include "platform/Prompts.h"
 #include "platform/TWaitCursor.h"
 
@@ -41,7 +42,8 @@ Odczyt czytajPlik(const QString &sciezka, QString &tekst, QString &komunikat)
     if (plik.open(QIODevice::ReadOnly))
         bajty = plik.readAll();
     if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
-        komunikat = QStringLiteral("Nie można otworzyć pliku: ") + sciezka + QLatin1Char('\n') + plik.errorString();
+        komunikat = QStringLiteral("Nie można otworzyć pliku: ") + sciezka + QLatin1Char('\n')
+                    + PowodPoPolsku(plik.errorString());
         return Odczyt::Blad;
     }
     if (!DekodujPlikCSV(bajty, tekst)) {

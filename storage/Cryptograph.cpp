@@ -1,6 +1,7 @@
 #include "storage/Cryptograph.h"
 
 #include "platform/Codec.h"
+#include "platform/PowodBledu.h"
 #include "platform/Rc4.h"
 #include "platform/ZapisPliku.h"
 
@@ -19,7 +20,7 @@ constexpr qsizetype rozmiarPorcjiZapisu = 1 << 16;
 void ustawPowod(QString *powod, const QString &tekst)
 {
     if (powod)
-        *powod = tekst;
+        *powod = PowodPoPolsku(tekst);
 }
 
 }
@@ -35,6 +36,8 @@ bool ZaszyfrujDoPliku(const QString &sciezka, const QString &haslo, QIODevice *s
         ustawPowod(powod, QStringLiteral("Brak pliku lub hasła."));
         return false;
     }
+    if (!CzyMoznaZapisac(sciezka, powod))
+        return false;
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ustawPowod(powod, plik.errorString());

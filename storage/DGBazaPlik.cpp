@@ -1,8 +1,11 @@
 // Loading and saving of the catalogue root go through the data module.
 #include "core/DGBaza.h"
 
+#include "platform/PowodBledu.h"
 #include "storage/DMModule.h"
 
+#include <cerrno>
+#include <new>
 #include <exception>
 
 bool DGBaza::WczytajPlik()
@@ -25,8 +28,10 @@ bool DGBaza::ZapiszPlik(QString *powod)
     } else {
         try {
             zapisany = DM->ZapiszBaze(SciezkaPliku, Kolekcja.get(), &przyczyna);
+        } catch (const std::bad_alloc &) {
+            przyczyna = OpisBleduSystemu(ENOMEM);
         } catch (const std::exception &blad) {
-            przyczyna = QString::fromLocal8Bit(blad.what());
+            przyczyna = PowodPoPolsku(QString::fromLocal8Bit(blad.what()));
         }
     }
     if (zapisany)

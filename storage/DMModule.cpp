@@ -3,6 +3,7 @@
 #include "core/TObiektyQZ.h"
 #include "storage/Cryptograph.h"
 #include "platform/OrderedParallel.h"
+#include "platform/PowodBledu.h"
 #include "platform/Rc4.h"
 #include "platform/ZapisPliku.h"
 
@@ -24,6 +25,8 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
     // is protected (one key stream over the whole text, run by the building threads in file order while
     // this one writes), and replaces the old file only once complete. The disk gets the bytes while later
     // ones are written, and the old file is let go in the background.
+    if (!CzyMoznaZapisac(sciezka, powod))
+        return false;
     QSaveFile plik(sciezka);
     std::optional<Rc4> szyfr;
     std::function<void(QByteArray &)> szyfruj;
@@ -49,7 +52,7 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
     }
     if (!zapisany) {
         if (powod)
-            *powod = plik.errorString();
+            *powod = PowodPoPolsku(plik.errorString());
         plik.cancelWriting();
         return false;
     }

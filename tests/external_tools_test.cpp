@@ -6,12 +6,16 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/LabelledEdit.h"
 #include "platform/LabelledPathEdit.h"
+#include "platform/Prompts.h"
 #include "platform/Registry.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QListView>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -320,6 +324,38 @@ private slots:
         QCOMPARE(dialog.AdvFileNameEditProgram->text(), QStringLiteral("/usr/bin/wybrany"));
         QVERIFY(prompts.fileChoices.constFirst().executablesOnly);
         QVERIFY(!prompts.fileChoices.constFirst().filter.contains(QLatin1String(".exe")));
+    }
+
+    // The browser of the real picker, as the editor asks for it, lists folders and the files that may be
+    // run, and nothing else.
+    void browserListsFoldersAndPrograms()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("narzędzia")));
+        QVERIFY(zapiszPlik(folder.filePath(QStringLiteral("skrypt.sh")), "#!/bin/sh\n", true));
+        QVERIFY(zapiszPlik(folder.filePath(QStringLiteral("notatki.txt")), "tekst\n", false));
+
+        TFormEdycjaNarzedzia edytor;
+        ScriptedPrompts prompts;
+        prompts.expectOpenFile(QString());
+        edytor.AdvFileNameEditProgram->browseButton()->click();
+        FileChoice wybor = prompts.fileChoices.constFirst();
+        wybor.folder = folder.path();
+
+        QFileDialog dialog;
+        prepareFileDialog(dialog, wybor, QFileDialog::AcceptOpen);
+        dialog.show();
+        auto *lista = dialog.findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(lista);
+        const auto wpisy = [lista] {
+            QStringList nazwy;
+            for (int i = 0; i < lista->model()->rowCount(lista->rootIndex()); ++i)
+                nazwy << lista->model()->index(i, 0, lista->rootIndex()).data().toString();
+            nazwy.sort();
+            return nazwy;
+        };
+        QTRY_COMPARE(wpisy(), (QStringList{QStringLiteral("narzędzia"), QStringLiteral("skrypt.sh")}));
+        zrzut(dialog, "tool-browser.png");
     }
 
     // The arrows follow the selection; a move keeps the row selected; the ends cannot move further.

@@ -159,6 +159,33 @@ private slots:
         QVERIFY(okno->Zmieniono);
     }
 
+    // A web address in capitals counts as missing but names no file: a file of its last part's name in a
+    // search folder never replaces it.
+    void webAddressesInAnyCaseAreNeverRepaired_data()
+    {
+        QTest::addColumn<QString>("lacze");
+        QTest::newRow("HTTP") << "HTTP://wydawca.example/okladka.jpg";
+        QTest::newRow("Www") << "Www.wydawca.example/okladka.jpg";
+        QTest::newRow("Ftp") << "Ftp.wydawca.example/okladka.jpg";
+        QTest::newRow("hTTps") << "hTTps://wydawca.example/okladka.jpg";
+    }
+
+    void webAddressesInAnyCaseAreNeverRepaired()
+    {
+        QFETCH(QString, lacze);
+        plik("f/okladka.jpg");
+        TObiektQZ *ksiazka = TestSupport::dodaj(katalog(), 1);
+        ksiazka->Zdjecia = {{"okładka", lacze, "1"}};
+        ksiazka->Dokumenty = {{"strona", lacze, ""}};
+        okno->FormActivate();
+        dodajFolder(sciezka("f"));
+        prompts->expectMessage("Odszukano [0] plików.");
+        okno->Button4->click();
+        QCOMPARE(ksiazka->Zdjecia.at(0).Sciezka, lacze);
+        QCOMPARE(ksiazka->Dokumenty.at(0).Sciezka, lacze);
+        QVERIFY(!okno->Zmieniono);
+    }
+
     void nothingFoundChangesNothing()
     {
         TObiektQZ *ksiazka = TestSupport::dodaj(katalog(), 1);

@@ -459,6 +459,32 @@ private slots:
         okno->FormActivate();
     }
 
+    // The last file is remembered whatever letters its path holds, and opened at the next start.
+    void lastFileOutsideWindows1250OpensAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("ñ") << QStringLiteral("España/katalog.SV");
+        QTest::newRow("ø") << QStringLiteral("Søren/katalog.SV");
+        QTest::newRow("Cyrillic") << QStringLiteral("Книги/Мастер.SV");
+        QTest::newRow("emoji") << QStringLiteral("📚/półka.SV");
+    }
+
+    void lastFileOutsideWindows1250OpensAtTheNextStart()
+    {
+        QFETCH(QString, nazwa);
+        QDir().mkpath(QFileInfo(dane(nazwa)).absolutePath());
+        const QString katalog = plikDanych(nazwa);
+        QVERIFY(utworz()->OtworzPlik(katalog));
+        QCOMPARE(ini("Dane", "Baza"), katalog);
+
+        ZniszczFormularze();
+        OtwartyPlik.clear();
+        TFormSlownikDrzew *okno = utworz();
+        okno->FormActivate();
+        QCOMPARE(OtwartyPlik, katalog);
+        QVERIFY(!okno->KoniecProgramu);
+    }
+
     void startupChoiceLoopsUntilAFileIsOpen()
     {
         const QString katalog = plikDanych(QStringLiteral("Katalog.SV"));

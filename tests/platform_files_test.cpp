@@ -1,6 +1,8 @@
 #include "platform/CabArchive.h"
 #include "platform/Codec.h"
 #include "platform/IniFile.h"
+#include "platform/PowodBledu.h"
+#include "platform/Registry.h"
 #include "support/CabReader.h"
 #include "support/TestMain.h"
 
@@ -8,6 +10,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <locale.h>
+#include <cstring>
 
 namespace {
 
@@ -75,6 +81,8 @@ private slots:
                                                   << "a=b";
         QTest::newRow("Windows-1250 text") << cp1250("[Ogólne]\r\nŚcieżka=Książki ŻÓŁW\r\n") << "ogólne"
                                            << "Ścieżka" << "Książki ŻÓŁW";
+        QTest::newRow("UTF-8 text") << QByteArray("[Dane]\r\nBaza=/dom/Espa\xc3\xb1" "a/\xd0\x9a.SV\r\n") << "Dane"
+                                    << "Baza" << "/dom/España/К.SV";
     }
 
     void iniReadsStrings()
@@ -262,6 +270,107 @@ private slots:
         QVERIFY(!contents.save(&reason));
         QVERIFY(!reason.isEmpty());
         QCOMPARE(readBytes(iniPath()), before);
+    }
+
+    // Whatever a value holds, it reads back as written, beside the values written before it; the file stays
+    // Windows-1250 while that can hold every character.
+    void iniValuesReadBackExactly_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("ñ") << QStringLiteral("/home/ana/España/katalog.SV") << true;
+        QTest::newRow("ø") << QStringLiteral("/home/søren/Søren.jpg") << true;
+        QTest::newRow("Cyrillic") << QStringLiteral("/home/k/Мастер и Маргарита.SV") << true;
+        QTest::newRow("emoji") << QStringLiteral("/home/k/📚 półka.SV") << true;
+        QTest::newRow("Polish") << QStringLiteral("/home/k/Zażółć gęślą jaźń.SV") << false;
+        QTest::newRow("blanks at both ends") << QStringLiteral("  /home/k/a.SV ") << false;
+        QTest::newRow("enclosing quotes") << QStringLiteral("\"/home/k/a.SV\"") << false;
+        QTest::newRow("one quote") << QStringLiteral("\"/home/k/a.SV") << false;
+        QTest::newRow("semicolon and equals") << QStringLiteral("a;b=c") << false;
+    }
+
+    void iniValuesReadBackExactly()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, utf8);
+        QVERIFY(writeBytes(iniPath(), cp1250("[Ogolne]\r\nKatalogZdjecia=/dom/Zdjęcia ŁÓDŹ\r\n")));
+        QVERIFY(IniFile(iniPath()).writeString(QStringLiteral("Dane"), QStringLiteral("Baza"), value));
+        const IniFile ini(iniPath());
+        QCOMPARE(ini.readString(QStringLiteral("Dane"), QStringLiteral("Baza")), value);
+        QCOMPARE(ini.readString(QStringLiteral("Ogolne"), QStringLiteral("KatalogZdjecia")),
+                 QStringLiteral("/dom/Zdjęcia ŁÓDŹ"));
+        const QByteArray bytes = readBytes(iniPath());
+        QCOMPARE(bytes.contains(cp1250("ŁÓDŹ")), !utf8);
+        QCOMPARE(bytes.contains(QStringLiteral("ŁÓDŹ").toUtf8()), utf8);
+
+        // Another value written later keeps it, and a value of Windows-1250 again makes the file so again.
+        QVERIFY(IniFile(iniPath()).writeString(QStringLiteral("Widok"), QStringLiteral("Modul"), QStringLiteral("ó")));
+        QCOMPARE(IniFile(iniPath()).readString(QStringLiteral("Dane"), QStringLiteral("Baza")), value);
+        QVERIFY(IniFile(iniPath()).writeString(QStringLiteral("Dane"), QStringLiteral("Baza"), QStringLiteral("ż")));
+        QVERIFY(readBytes(iniPath()).contains(cp1250("ŁÓDŹ")));
+    }
+
+    // The registry file holds the same values alike, in value and key names too.
+    void registryValuesReadBackExactly_data()
+    {
+        iniValuesReadBackExactly_data();
+    }
+
+    void registryValuesReadBackExactly()
+    {
+        QFETCH(QString, value);
+        const QString file = m_dir.filePath(QStringLiteral("registry.ini"));
+        QFile::remove(file);
+        {
+            Registry registry(file);
+            QVERIFY(registry.openKey(QStringLiteral("\\Software\\Quorvex\\QZ\\Tools"), true));
+            QVERIFY(registry.writeInteger(QStringLiteral("Liczba"), 1));
+            QVERIFY(registry.writeString(QStringLiteral("TN_1"), value));
+            QVERIFY(registry.writeString(QStringLiteral("TP_1"), value));
+            QVERIFY(registry.writeString(value, QStringLiteral("nazwa")));
+        }
+        Registry registry(file);
+        QVERIFY(registry.openKey(QStringLiteral("\\Software\\Quorvex\\QZ\\Tools"), false));
+        QCOMPARE(registry.readString(QStringLiteral("TN_1")), std::optional<QString>(value));
+        QCOMPARE(registry.readString(QStringLiteral("TP_1")), std::optional<QString>(value));
+        QCOMPARE(registry.readString(value), std::optional<QString>(QStringLiteral("nazwa")));
+        QCOMPARE(registry.readInteger(QStringLiteral("Liczba")), std::optional<qint32>(1));
+    }
+
+    // Every reason that the system gives in English, and those Qt translates, has its Polish text.
+    void systemReasonsInPolish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("polish");
+        QTest::newRow("EFBIG") << EFBIG << "Plik jest za duży";
+        QTest::newRow("EROFS") << EROFS << "System plików tylko do odczytu";
+        QTest::newRow("ENOSPC") << ENOSPC << "Brak wolnego miejsca na urządzeniu";
+        QTest::newRow("EACCES") << EACCES << "Brak uprawnień";
+        QTest::newRow("ENOENT") << ENOENT << "Brak pliku lub katalogu";
+        QTest::newRow("EIO") << EIO << "Błąd wejścia/wyjścia";
+        QTest::newRow("EISDIR") << EISDIR << "To jest katalog";
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Nazwa pliku jest za długa";
+        QTest::newRow("EDQUOT") << EDQUOT << "Przekroczony przydział dyskowy";
+        QTest::newRow("EXDEV") << EXDEV << "Dowiązanie między różnymi urządzeniami";
+        QTest::newRow("unknown") << 4000 << "Błąd systemu nr 4000";
+    }
+
+    void systemReasonsInPolish()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, polish);
+        QCOMPARE(OpisBleduSystemu(code), polish);
+        if (code >= 200)
+            return;
+        const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        QVERIFY(c);
+        const QString english = QString::fromLocal8Bit(strerror_l(code, c));
+        freelocale(c);
+        QCOMPARE(PowodPoPolsku(english), polish);
+        QCOMPARE(PowodPoPolsku(qt_error_string(code)), polish);
+        QCOMPARE(PowodPoPolsku(QStringLiteral("Nie można zapisać: ") + english),
+                 QStringLiteral("Nie można zapisać: ") + polish);
+        QCOMPARE(PowodPoPolsku(polish), polish);
     }
 
     void iniWritesIntegersAndReportsUnwritableFiles()

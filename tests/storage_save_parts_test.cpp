@@ -311,7 +311,7 @@ private slots:
         std::signal(SIGXFSZ, SIG_DFL);
 
         QVERIFY(!zapisany);
-        QVERIFY2(powod.contains(QStringLiteral("too large"), Qt::CaseInsensitive), qPrintable(powod));
+        QCOMPARE(powod, QStringLiteral("Plik jest za duży"));
         QCOMPARE(czytajPlik(sciezka), stary);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("ksiazki.sv")});

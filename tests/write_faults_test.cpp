@@ -10,6 +10,9 @@
 #include "platform/CabArchive.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/PowodBledu.h"
+#include "platform/Regional.h"
+#include "platform/ZapisPliku.h"
 #include "reports/PlikSchematow.h"
 #include "reports/document/PdfExport.h"
 #include "reports/document/ReportDocument.h"
@@ -26,10 +29,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <locale.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +172,12 @@ class WriteFaultsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt's own texts in Polish, as the program has them.
+    void initTestCase()
+    {
+        QVERIFY(Regional::install(*QCoreApplication::instance()));
+    }
+
     void writeFails_data()
     {
         QTest::addColumn<int>("plik");
@@ -238,8 +252,18 @@ private slots:
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(!zapisany);
-        if (opis.podajePowod)
+        if (opis.podajePowod) {
             QVERIFY2(!powod.isEmpty(), "the failure has no reason");
+            // The reason is Polish, also where the system gives it in English.
+            const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+            for (int kod = 1; kod < 134; ++kod)
+                QVERIFY2(!powod.contains(QString::fromLocal8Bit(strerror_l(kod, c))), qPrintable(powod));
+            freelocale(c);
+            if (usterka == Usterka::PelnyDysk)
+                QVERIFY2(powod.contains(OpisBleduSystemu(zamontowany ? ENOSPC : EFBIG)), qPrintable(powod));
+            if (usterka == Usterka::FolderZamiastPliku)
+                QCOMPARE(powod, QStringLiteral("To jest folder, a nie plik."));
+        }
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QLatin1Char(' '))));
         if (usterka == Usterka::FolderZamiastPliku)
             QVERIFY(QFileInfo(sciezka).isDir());
@@ -299,6 +323,73 @@ private slots:
         QVERIFY(stary.open(QIODevice::ReadOnly));
         QCOMPARE(stary.readAll(), przed);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plik.ini")});
+    }
+
+    // A device, a pipe or a link to one in the file's place is refused, and stays what it was: written over,
+    // it would be replaced by an ordinary file (as root even a device of /dev).
+    void nonRegularTargetIsRefused_data()
+    {
+        QTest::addColumn<int>("plik");
+        QTest::addColumn<QString>("cel");
+        QTest::addColumn<bool>("dowiazanie");
+        for (int i = 0; i < pliki().size(); ++i) {
+            const char *nazwa = pliki()[i].nazwa;
+            QTest::addRow("%s, pipe", nazwa) << i << "pipe" << false;
+            QTest::addRow("%s, link to a pipe", nazwa) << i << "pipe" << true;
+            QTest::addRow("%s, link to a device", nazwa) << i << "device" << true;
+        }
+    }
+
+    void nonRegularTargetIsRefused()
+    {
+        QFETCH(int, plik);
+        QFETCH(QString, cel);
+        QFETCH(bool, dowiazanie);
+        const Plik &opis = pliki()[plik];
+        QTemporaryDir tymczasowy;
+        const QString folder = tymczasowy.filePath(QStringLiteral("dysk"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString nazwa = QString::fromLatin1(opis.nazwaPliku);
+        const QString sciezka = QDir(folder).filePath(nazwa);
+        // The device stands for /dev/full: a character device of the same numbers, made here.
+        const QString urzadzenie = tymczasowy.filePath(cel);
+        const QByteArray u = QFile::encodeName(urzadzenie);
+        if (cel == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(u.constData(), 0600), 0);
+        else if (::mknod(u.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0)
+            QSKIP("no device node can be made here");
+        if (dowiazanie)
+            QVERIFY(QFile::link(urzadzenie, sciezka));
+        else
+            QVERIFY(QFile::rename(urzadzenie, sciezka));
+        const QString rzeczywisty = dowiazanie ? urzadzenie : sciezka;
+
+        QString powod;
+        QVERIFY(!opis.zapisz(sciezka, powod));
+        if (opis.podajePowod)
+            QCOMPARE(powod, QStringLiteral("To nie jest zwykły plik, lecz urządzenie, potok lub gniazdo."));
+        QCOMPARE(QFileInfo(sciezka).isSymLink(), dowiazanie);
+        struct stat stan {};
+        QCOMPARE(::stat(QFile::encodeName(rzeczywisty).constData(), &stan), 0);
+        QVERIFY(cel == QLatin1String("pipe") ? S_ISFIFO(stan.st_mode) : S_ISCHR(stan.st_mode));
+        const QStringList obce = obcePliki(folder, nazwa);
+        QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QLatin1Char(' '))));
+    }
+
+    // A link to a regular file is no refusal: the file it names gets the new content and the link stays.
+    void linkToARegularFileIsWrittenThrough()
+    {
+        QTemporaryDir tymczasowy;
+        const QString plik = tymczasowy.filePath(QStringLiteral("plik.csv"));
+        const QString lacze = tymczasowy.filePath(QStringLiteral("lacze.csv"));
+        QVERIFY(QFile::link(plik, lacze));   // dangling until written
+        QString powod;
+        QVERIFY(CzyMoznaZapisac(lacze, &powod));
+        QVERIFY(ZapiszAtomowo(lacze, "nowa\r\n", &powod));
+        QVERIFY(QFileInfo(lacze).isSymLink());
+        QFile wynik(plik);
+        QVERIFY(wynik.open(QIODevice::ReadOnly));
+        QCOMPARE(wynik.readAll(), QByteArray("nowa\r\n"));
     }
 };
 
