@@ -182,7 +182,10 @@ private slots:
         const QString kopia = uzytkownik + QStringLiteral("/kategorie.txt");
         QCOMPARE(zawartosc(kopia), QByteArray("\xc4=\r\n\x8f\x72\xf3\x64\xb3\x61=\r\nB\r\n=\r\n"));
 
-        // What is read next start is that copy; an empty row added and left empty comes back as "=".
+        // What is read next start is that copy; an empty row added and left empty comes back as "=". The
+        // program folder can be written again: the copy there, the edits still go to it.
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("program"))));
+        QVERIFY(QDir().mkpath(program));
         slowniki = std::make_unique<TFormZestawyParametrow>();
         QCOMPARE(slowniki->PobierzSlownik(1), (QStringList{"Ä", "Źródła", "", ""}));
         slowniki->ValueListEditorKategorie->setCurrentItem(nullptr);
@@ -191,6 +194,7 @@ private slots:
         slowniki->BitBtn2->click();
         slowniki.reset();
         QCOMPARE(zawartosc(kopia), QByteArray("=\r\n\xc4=\r\n\x8f\x72\xf3\x64\xb3\x61=\r\nB\r\n"));
+        QVERIFY(!QFile::exists(program + QStringLiteral("kategorie.txt")));
 
         // A missing file is an empty dictionary; "Usuń" on no row does nothing.
         QVERIFY(QFile::remove(kopia));

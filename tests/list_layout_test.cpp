@@ -78,11 +78,13 @@ private slots:
         const QString sciezka = dir.filePath(QStringLiteral("Ksiazki.txt"));
         QFile plik(sciezka);
         QVERIFY(plik.open(QIODevice::WriteOnly));
-        plik.write("LP,40,-1,1\r\nTylko,dwa\r\nZla,szer,3,1\r\nUjemna,-5,4,1\r\n\r\nBez flagi,7,5\r\n");
+        // "Bez flagi" splits at its blank, so its width is not a number; a line without the flag is shown.
+        plik.write("LP,40,-1,1\r\nTylko,dwa\r\nZla,szer,3,1\r\nUjemna,-5,4,1\r\n\r\nBez flagi,7,5\r\nBezFlagi,7,5\r\n");
         plik.close();
         const ListaKolumn kolumny = UkladKolumn::Wczytaj(sciezka);
         QCOMPARE(kolumny, (ListaKolumn{{QStringLiteral("LP"), 40, -1, true},
-                                       {QStringLiteral("Ujemna"), 0, 4, true}}));
+                                       {QStringLiteral("Ujemna"), 0, 4, true},
+                                       {QStringLiteral("BezFlagi"), 7, 5, true}}));
         QVERIFY(UkladKolumn::Wczytaj(dir.filePath(QStringLiteral("brak.txt"))).isEmpty());
     }
 

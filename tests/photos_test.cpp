@@ -161,6 +161,8 @@ private slots:
         QTest::newRow("suffix before the last extension") << QStringList{"a.b.jpg"} << "/x/a.b.jpg" << "a.b_1.jpg";
         QTest::newRow("a folder takes the name too") << QStringList{"dir:photo.jpg"} << "/x/photo.jpg"
                                                      << "photo_1.jpg";
+        QTest::newRow("a dangling link takes the name too") << QStringList{"link:photo.jpg"} << "/x/photo.jpg"
+                                                            << "photo_1.jpg";
     }
 
     void copyTargetName()
@@ -171,6 +173,8 @@ private slots:
         for (const QString &nazwa : obecne) {
             if (nazwa.startsWith(QLatin1String("dir:")))
                 QDir(FolderZdjec).mkdir(nazwa.mid(4));
+            else if (nazwa.startsWith(QLatin1String("link:")))
+                QVERIFY(QFile::link(QDir(FolderZdjec).filePath("nie-ma"), QDir(FolderZdjec).filePath(nazwa.mid(5))));
             else
                 zapiszTekst(QDir(FolderZdjec).filePath(nazwa), "x");
         }

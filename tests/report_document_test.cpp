@@ -227,6 +227,77 @@ private slots:
         QCOMPARE(last.back().row, 1);
     }
 
+    // Items that fill the print area exactly stay on one page; one more starts the next.
+    void itemsFillingThePrintArea_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("exactly the print area") << 5 << 1;
+        QTest::newRow("one item more") << 6 << 2;
+    }
+
+    void itemsFillingThePrintArea()
+    {
+        QFETCH(int, items);
+        auto one = std::make_shared<ReportDocument>();
+        one->body.addParagraph(QStringLiteral("Książka"), 1, 2);
+        const int height = ReportPages(one, smallPage()).placements(0).front().height;
+        QVERIFY(height > 0);
+
+        auto doc = std::make_shared<ReportDocument>();
+        for (int i = 0; i < items; ++i)
+            doc->body.addParagraph(QStringLiteral("Książka"), 1, 2);
+        ReportPageSetup setup = smallPage();
+        setup.pageSize.setHeight(5 * height + setup.margins.top() + setup.margins.bottom());
+        const ReportPages pages(doc, setup);
+        QTEST(pages.pageCount(), "pages");
+        QCOMPARE(pages.placements(0).size(), size_t(5));
+        QCOMPARE(pages.placements(0).back().y, 4 * height);
+    }
+
+    // A table large enough to be measured on threads, of a prime number of rows (no thread gets an even
+    // share): every row is placed with the height that the same rows measured on one thread give.
+    void rowsMeasuredOnThreadsAsOnOne()
+    {
+        const auto tekst = [](int r) {
+            return r % 7 == 3 ? QStringLiteral("słowo ").repeated(40) : QStringLiteral("krótki %1").arg(r % 7);
+        };
+        QStringList cycle;
+        for (int r = 0; r < 21; ++r)
+            cycle << tekst(r);
+        auto small = std::make_shared<ReportDocument>();
+        small->body.addTable(textTable(cycle, 200));
+        std::vector<int> heights(21, 0);
+        const ReportPages onOne(small, smallPage());
+        for (int p = 0; p < onOne.pageCount(); ++p) {
+            for (const auto &placement : onOne.placements(p))
+                heights[size_t(placement.row)] = placement.height;
+        }
+        QVERIFY(heights[10] > heights[9]);
+        // The first row carries the table's top edge; the rows after the first seven stand for all others.
+        const auto height = [&heights](int r) { return heights[size_t(r < 7 ? r : 7 + r % 7)]; };
+
+        const int rows = 20011;
+        QStringList cells;
+        for (int r = 0; r < rows; ++r)
+            cells << tekst(r);
+        auto doc = std::make_shared<ReportDocument>();
+        doc->body.addTable(textTable(cells, 200));
+        const ReportPages pages(doc, smallPage());
+        int placed = 0;
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            for (const auto &placement : pages.placements(p)) {
+                ++placed;
+                if (placement.height != height(placement.row))
+                    QFAIL(qPrintable(QStringLiteral("row %1: %2, not %3")
+                                         .arg(placement.row)
+                                         .arg(placement.height)
+                                         .arg(height(placement.row))));
+            }
+        }
+        QCOMPARE(placed, rows);
+    }
+
     void pageBreakStartsANewPage()
     {
         auto doc = std::make_shared<ReportDocument>();

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -185,6 +186,16 @@ private slots:
         QVERIFY(count >= 5);
         form.WczytajRaport(raport);
         QCOMPARE(form.Label1->text(), QStringLiteral("1 z %1").arg(count));
+        // The page the label names is the one at the top of the view.
+        const QScrollBar *pasek = form.rvpp->verticalScrollBar();
+        QCOMPARE(pasek->value(), 0);
+        form.Button3->click();
+        const int krok = pasek->value();
+        QVERIFY(krok > 0);
+        form.Button3->click();
+        QCOMPARE(pasek->value(), 2 * krok);
+        form.Button1->click();
+        QCOMPARE(pasek->value(), 0);
         form.Button2->click();
         QCOMPARE(form.Label1->text(), QStringLiteral("1 z %1").arg(count));
         form.Button4->click();

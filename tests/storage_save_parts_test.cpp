@@ -103,6 +103,8 @@ const QList<Znak> &znaki()
         {QString(QChar(0x80)), "\xC2\x80"},
         {QStringLiteral("ą"), "\xC4\x85"},
         {QString(QChar(0x7FF)), "\xDF\xBF"},
+        {QString(QChar(0x800)), "\xE0\xA0\x80"},
+        {QString(QChar(0xFFFD)), "\xEF\xBF\xBD"},
         {QStringLiteral("€"), "\xE2\x82\xAC"},
         {QString::fromUcs4(U"\U0001F600", 1), "\xF0\x9F\x98\x80"},
         {QString(QChar(0xD800)), ""},   // half a pair: never followed by the other half below
