@@ -8,16 +8,18 @@
 // Which encoding a file without a byte-order mark is in. Bytes that are not valid UTF-8 are Windows-1250,
 // unless Windows-1250 leaves one of them undefined. Valid UTF-8 can still be Windows-1250 text: a capital
 // letter with a diacritic followed by one of the many letters and signs in 0x80-0xBF forms a two-byte UTF-8
-// character ("DÓŁ" reads as "Dӣ", "ĆŻ" as "Ư"). Both readings are then weighed. The UTF-8 reading scores
-// its characters that fit where they stand (a letter of Western or Central European Latin, a letter beside a
-// letter of its own script, punctuation and signs), and loses outright when it holds what no text holds (a
-// C1 control, an unassigned or private-use character, a letter beside a letter of another script). The
-// Windows-1250 reading of each UTF-8 character's bytes scores its Polish letters when those bytes are all
-// letters that could stand so in a word ("ĆŻ", "Ół"; not "ć—Ą", not a small letter before a capital).
-// Real UTF-8 text keeps the UTF-8 reading: each of its non-ASCII characters scores one, and its two or more
-// bytes read as Windows-1250 give at most one Polish letter in such a group (ó: "Ăł"), a sign among them,
-// or a byte Windows-1250 leaves undefined (Ł, Ń, Ę, most Cyrillic text). ICU's detector is no help here: it
-// gives UTF-8 a confidence of 80 for a single valid sequence.
+// character ("DÓŁ" reads as "Dӣ", "ĆŻ" as "Ư"). Both readings are then weighed.
+// - The UTF-8 reading scores its characters that fit where they stand: a letter of European Latin, Greek or
+//   Cyrillic, a letter beside a letter of its own script (not Latin Extended-B or IPA, which misread
+//   capitals give), punctuation and signs. It loses outright when it holds what no text holds: a C1
+//   control, an unassigned or private-use character, a letter beside a letter of another script.
+// - The Windows-1250 reading of each UTF-8 character's bytes scores their Polish letters when those bytes
+//   are letters that could stand so in a word, maybe followed by closing punctuation ("ĆŻ", "Ół", "ę…”";
+//   not "ć—Ą", not a small letter before a capital).
+// UTF-8 wins a tie. Real UTF-8 text keeps the UTF-8 reading: each of its non-ASCII characters scores one,
+// and its bytes read as Windows-1250 give at most one Polish letter in such a group (ó: "Ăł"), a sign among
+// them, or a byte Windows-1250 leaves undefined (Ł, Ń, Ę, most Cyrillic text). ICU's detector is no help
+// here: it gives UTF-8 a confidence of 80 for a single valid sequence.
 namespace {
 
 enum KlasaBajtu : unsigned char {
@@ -27,6 +29,7 @@ enum KlasaBajtu : unsigned char {
     Litera = 8,               // a letter in Windows-1250
     Wielka = 16,              // a capital letter
     PolskaLitera = 32,        // a Polish letter
+    KoniecSlowa = 64,         // … ’ ” – — » (punctuation that follows a word)
 };
 
 constexpr std::array<unsigned char, 256> klasyBajtow = [] {
@@ -47,6 +50,8 @@ constexpr std::array<unsigned char, 256> klasyBajtow = [] {
     for (int b : {0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF, 0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C,
                   0x9F, 0xBF})
         klasy[b] |= PolskaLitera;
+    for (int b : {0x85, 0x92, 0x94, 0x96, 0x97, 0xBB})
+        klasy[b] |= KoniecSlowa;
     return klasy;
 }();
 
@@ -59,17 +64,28 @@ unsigned char klasyWPliku(const QByteArray &bajty)
     return klasy;
 }
 
-// The Windows-1250 score of the bytes of one UTF-8 character.
+// The Windows-1250 score of the bytes of one UTF-8 character: their Polish letters, when they are letters that
+// could stand so in a word (no small letter before a capital), maybe followed by punctuation that closes a
+// word ("ć…”" of "być…”"); 0 otherwise.
 qsizetype punkty1250(const unsigned char *bajty, int dlugosc)
 {
     qsizetype polskie = 0;
     bool malaPrzed = false;
-    for (int k = 0; k < dlugosc; ++k) {
+    int k = 0;
+    for (; k < dlugosc; ++k) {
         const unsigned char klasa = klasyBajtow[bajty[k]];
-        if (!(klasa & Litera) || (malaPrzed && (klasa & Wielka)))
+        if (!(klasa & Litera))
+            break;
+        if (malaPrzed && (klasa & Wielka))
             return 0;
         malaPrzed = !(klasa & Wielka);
         polskie += (klasa & PolskaLitera) != 0;
+    }
+    if (k == 0)
+        return 0;
+    for (; k < dlugosc; ++k) {
+        if (!(klasyBajtow[bajty[k]] & KoniecSlowa))
+            return 0;
     }
     return polskie;
 }
@@ -164,7 +180,10 @@ qsizetype ocenUtf8(QStringView tekst)
                 const int po = pismo(nastepny);
                 if (czyObcePisma(jego, przed) || czyObcePisma(jego, po))
                     return -1;
-                if ((znak >= 0xC0 && znak <= 0x17F) || (jego != 0 && (jego == przed || jego == po)))
+                // Latin Extended-B and IPA letters are rare in real text and common in misread capitals.
+                const bool rzadkaLacina = znak >= 0x180 && znak <= 0x2AF;
+                if ((znak >= 0xC0 && znak <= 0x17F) || jego == QChar::Script_Cyrillic || jego == QChar::Script_Greek
+                    || (!rzadkaLacina && jego != 0 && (jego == przed || jego == po)))
                     ++punkty;
             } else if (kategoria != QChar::Mark_NonSpacing && kategoria != QChar::Mark_SpacingCombining
                        && kategoria != QChar::Mark_Enclosing && kategoria != QChar::Symbol_Modifier) {

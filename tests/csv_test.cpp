@@ -270,12 +270,12 @@ private slots:
         QTest::newRow("BOM only") << bom << QString();
         // Windows-1250 whose bytes are valid UTF-8.
         for (const char *tekst : {"DÓŁ;Nowak", "ĆŻ", "ŚĆ", "ÓŁ", "ĆŻa;ÓŁÓŁ", "Tytuł;Autor DÓŁ;ĆMA",
-                                  "Pan Tadeusz;Mickiewicz;Księga pierwsza: Gospodarstwo"}) {
+                                  "Pan Tadeusz;Mickiewicz;Księga pierwsza: Gospodarstwo", "BYĆ…", "być…”", "się…”", "KOŃ”"}) {
             const QString t = QString::fromUtf8(tekst);
             QTest::newRow(qPrintable(QStringLiteral("Windows-1250 %1").arg(t))) << Cp1250::encode(t) << t;
         }
         for (const char *tekst : {"Война и мир;Толстой", "Мир", "Tom Б", "日本の本;DVD版", "Trường Chinh", "„Lalka” – Prus",
-                                  "📚 Półka", "Müller; Straße", "naïve café"}) {
+                                  "📚 Półka", "Müller; Straße", "naïve café", "Київ", "і", "第1巻", "Dvořák", "Șt. O. Iosif"}) {
             const QString t = QString::fromUtf8(tekst);
             QTest::newRow(qPrintable(QStringLiteral("UTF-8 %1").arg(t))) << t.toUtf8() << t;
         }
