@@ -146,7 +146,7 @@ void pageComposedAndWritten(benchmark::State &state)
     OpisSekcji opis;
     const QString plik = FolderRaportow + QStringLiteral("opisksiazki.html");
     for (auto _ : state)
-        ZapiszTekstDoPliku(OpisHTML::ZlozStrone(FormSlownikDrzew->MemoSzablonKsiazki, *obiekt, opis), plik);
+        OpisHTML::ZapiszStrone(OpisHTML::ZlozStrone(FormSlownikDrzew->MemoSzablonKsiazki, *obiekt, opis), plik);
 }
 
 }

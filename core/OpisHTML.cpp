@@ -3,8 +3,11 @@
 #include "core/OpisSekcji.h"
 #include "core/TObiektyQZ.h"
 #include "platform/Codec.h"
+#include "platform/ZapisPliku.h"
 
+#include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace OpisHTML {
 
@@ -29,7 +32,12 @@ QString Zdjecie(const TObiektQZ &obiekt)
     if (obiekt.Zdjecia.isEmpty())
         return QStringLiteral("&nbsp;");
     const TPlikM &zdjecie = obiekt.Zdjecia.first();
-    return QStringLiteral("<IMG SRC=\"") + zdjecie.Sciezka.toHtmlEscaped()
+    // A file's path goes in as its address, which any character of the path reaches ("#", "%" and letters
+    // beyond the page's code page alike).
+    const QString adres = QDir::isAbsolutePath(zdjecie.Sciezka)
+                              ? QUrl::fromLocalFile(zdjecie.Sciezka).toString(QUrl::FullyEncoded)
+                              : zdjecie.Sciezka;
+    return QStringLiteral("<IMG SRC=\"") + adres.toHtmlEscaped()
         + QStringLiteral("\" WIDTH=\"150\" BORDER=\"0\" ALT=\"") + zdjecie.Nazwa.toHtmlEscaped()
         + QStringLiteral("\">");
 }
@@ -44,6 +52,11 @@ QString ZlozStrone(const QString &szablon, const TObiektQZ &obiekt, OpisSekcji &
     strona.replace(QStringLiteral("<#ATRYBUTY>"), wiersze);
     strona.replace(QStringLiteral("<#ZDJECIA>"), Zdjecie(obiekt));
     return strona;
+}
+
+bool ZapiszStrone(const QString &strona, const QString &sciezka)
+{
+    return ZapiszAtomowo(sciezka, Cp1250::encodeHtml(strona), nullptr);
 }
 
 bool WczytajSzablon(const QString &sciezka, QString &tekst)

@@ -1,18 +1,19 @@
 #include "itemeditor/PowiekszeniePlikuGraficznego.h"
 
 #include "itemeditor/OtwieranieLaczy.h"
+#include "platform/CzytanieObrazow.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 TFormPwiekszenie *FormPwiekszenie = nullptr;
 
@@ -41,9 +42,10 @@ ObrazZdjecia::ObrazZdjecia(QWidget *parent) : QWidget(parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void ObrazZdjecia::ustawObraz(const QImage &obraz)
+void ObrazZdjecia::ustawObraz(const QImage &obraz, QSize wlasny)
 {
     m_obraz = obraz;
+    m_wlasny = obraz.isNull() ? QSize() : wlasny.isEmpty() ? obraz.size() : wlasny;
     update();
 }
 
@@ -57,7 +59,7 @@ QRect ObrazZdjecia::polozenieObrazu() const
 {
     if (m_obraz.isNull())
         return {};
-    QSize rozmiar = m_obraz.size();
+    QSize rozmiar = m_wlasny;
     if (m_dopasowany || rozmiar.width() > width() || rozmiar.height() > height())
         rozmiar.scale(size(), Qt::KeepAspectRatio);
     if (m_dopasowany)
@@ -174,8 +176,13 @@ bool TFormPwiekszenie::Pokaz(const QString &sciezka, const QString &tytul, const
     AdvPicture1->ustawObraz({});
     if (!QFileInfo(sciezka).isFile() || !czyRozszerzenieObrazu(sciezka))
         return false;
-    AdvPicture1->ustawObraz(QImageReader(sciezka).read());
-    return !AdvPicture1->obraz().isNull();
+    // The picture is never shown larger than the screen: a bigger one is read at that size.
+    const QScreen *ekran = screen();
+    const QSize najwiekszy = ekran ? ekran->availableGeometry().size() * ekran->devicePixelRatio() : QSize();
+    QSize wlasny;
+    const QImage obraz = WczytajObraz(sciezka, najwiekszy, &wlasny);
+    AdvPicture1->ustawObraz(obraz, wlasny);
+    return !obraz.isNull();
 }
 
 void TFormPwiekszenie::Powiksz1Click()

@@ -18,8 +18,11 @@ class ObrazZdjecia : public QWidget
 public:
     explicit ObrazZdjecia(QWidget *parent = nullptr);
 
-    void ustawObraz(const QImage &obraz);
+    // The picture as read, and its own size when it was read smaller (an empty size: the picture's).
+    void ustawObraz(const QImage &obraz, QSize wlasny = {});
     const QImage &obraz() const { return m_obraz; }
+    // The picture's own size, which the first display centres.
+    QSize wlasnyRozmiar() const { return m_wlasny; }
     void ustawDopasowanie(bool dopasowany);
     bool dopasowany() const { return m_dopasowany; }
     // Where the picture is drawn in the area.
@@ -35,6 +38,7 @@ protected:
 
 private:
     QImage m_obraz;
+    QSize m_wlasny;
     bool m_dopasowany = false;
 };
 

@@ -61,9 +61,14 @@ UkladZdjecia UlozZdjecie(QSize prostokat, int margines, QSize obraz)
 
 int RysujZdjecie(const ParametryRysowania &p)
 {
+    // Read at the size it is drawn at, laid out by its own size.
     QImageReader czytnik(p.Sciezka);
+    const QSize rozmiar = czytnik.size();
+    const UkladZdjecia uklad = UlozZdjecie(p.Prostokat.size(), p.Margines, rozmiar);
+    if (uklad.czytelne && uklad.szerokosc > 0 && uklad.wysokosc > 0 && uklad.szerokosc < rozmiar.width())
+        czytnik.setScaledSize(QSize(uklad.szerokosc, uklad.wysokosc));
     const QImage obraz = czytnik.read();
-    return RysujObraz(p, obraz, obraz.size());
+    return RysujObraz(p, obraz, rozmiar.isValid() ? rozmiar : obraz.size());
 }
 
 int RysujObraz(const ParametryRysowania &p, const QImage &obraz, QSize rozmiar)

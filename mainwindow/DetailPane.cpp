@@ -1,14 +1,69 @@
 #include "mainwindow/DetailPane.h"
 
+#include "platform/CzytanieObrazow.h"
 #include "platform/Shell.h"
 
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QtMath>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <climits>
+
+namespace {
+
+// The page's browser. Pictures are read at the width the page gives them, so that a photo of many
+// megapixels shows (Qt refuses to read one whole, and would only shrink it afterwards).
+class PrzegladarkaStrony : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int rodzaj, const QUrl &nazwa) override
+    {
+        if (rodzaj != QTextDocument::ImageResource)
+            return QTextBrowser::loadResource(rodzaj, nazwa);
+        const QUrl adres = nazwa.isRelative() ? source().resolved(nazwa) : nazwa;
+        if (!adres.isLocalFile())
+            return QTextBrowser::loadResource(rodzaj, nazwa);
+        const qreal skala = devicePixelRatioF();
+        const QSizeF pokazany = rozmiarObrazka(nazwa);
+        QSize najwiekszy;
+        if (pokazany.width() > 0)
+            najwiekszy = QSize(qCeil(pokazany.width() * skala),
+                               pokazany.height() > 0 ? qCeil(pokazany.height() * skala) : INT_MAX);
+        else if (pokazany.height() > 0)
+            najwiekszy = QSize(INT_MAX, qCeil(pokazany.height() * skala));
+        const QImage obraz = WczytajObraz(adres.toLocalFile(), najwiekszy);
+        if (obraz.isNull())
+            return {};
+        return obraz;
+    }
+
+private:
+    // The width and height that the page gives the picture of that name (0 where it gives none).
+    QSizeF rozmiarObrazka(const QUrl &nazwa) const
+    {
+        for (QTextBlock blok = document()->begin(); blok.isValid(); blok = blok.next()) {
+            for (auto fragment = blok.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QTextImageFormat obrazek = format.toImageFormat();
+                if (QUrl(obrazek.name()) == nazwa)
+                    return {obrazek.width(), obrazek.height()};
+            }
+        }
+        return {};
+    }
+};
+
+}
+
 DetailPane::DetailPane(QWidget *parent)
-    : QWidget(parent), CppWebBrowser1(new QTextBrowser(this))
+    : QWidget(parent), CppWebBrowser1(new PrzegladarkaStrony(this))
 {
     setObjectName(QStringLiteral("PanelSzczegoly"));
     CppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));

@@ -52,7 +52,7 @@ QString TFormSlownikDrzew::TworzOpisHTML(const QString &szablon)
         return {};
     }
     static OpisSekcji opis;
-    if (!ZapiszTekstDoPliku(OpisHTML::ZlozStrone(MemoSzablonKsiazki, *obiekt, opis), wynik))
+    if (!OpisHTML::ZapiszStrone(OpisHTML::ZlozStrone(MemoSzablonKsiazki, *obiekt, opis), wynik))
         return {};
     return wynik;
 }

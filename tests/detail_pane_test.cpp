@@ -7,12 +7,15 @@
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "platform/Codec.h"
 #include "support/CatalogueFixtures.h"
+#include "support/DuzyJpeg.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -76,12 +79,15 @@ private slots:
         QTest::newRow("volume alone, subtitle, first photo only")
             << QList<std::pair<int, QString>>{{340, "3"}, {310, "Podtytuł"}}
             << QList<TPlikM>{{"Okładka", "/zdjęcia/a b.jpg", "1"}, {"Tył", "/zdjęcia/c.jpg", "1"}}
-            << "T:tom 3 - Podtytuł|A:|Z:<IMG SRC=\"/zdjęcia/a b.jpg\" WIDTH=\"150\" BORDER=\"0\" ALT=\"Okładka\">";
+            << "T:tom 3 - Podtytuł|A:|Z:<IMG SRC=\"file:///zdj%C4%99cia/a%20b.jpg\" WIDTH=\"150\" BORDER=\"0\" ALT=\"Okładka\">";
         QTest::newRow("escaped")
             << QList<std::pair<int, QString>>{{2, "Tom & \"Jerry\" <1>"}, {310, "<#ATRYBUTY>"}, {31, "a<b"}}
             << QList<TPlikM>{{"<b>", "/z/\"x\".jpg", ""}}
             << "T:Tom &amp; &quot;Jerry&quot; &lt;1&gt; - &lt;#ATRYBUTY&gt;|A:" + wiersz.arg("Uwagi", "a&lt;b")
-                   + "|Z:<IMG SRC=\"/z/&quot;x&quot;.jpg\" WIDTH=\"150\" BORDER=\"0\" ALT=\"&lt;b&gt;\">";
+                   + "|Z:<IMG SRC=\"file:///z/%22x%22.jpg\" WIDTH=\"150\" BORDER=\"0\" ALT=\"&lt;b&gt;\">";
+        QTest::newRow("a web address or a relative path as it is")
+            << QList<std::pair<int, QString>>{} << QList<TPlikM>{{"a", "http://x.example/a#b.jpg", ""}}
+            << "T:|A:|Z:<IMG SRC=\"http://x.example/a#b.jpg\" WIDTH=\"150\" BORDER=\"0\" ALT=\"a\">";
     }
 
     void pageFromTemplate()
@@ -122,6 +128,51 @@ private slots:
         okno->OdswiezListe();
         QCOMPARE(okno->NumerWybranego, -1);
         QCOMPARE(pokazana(), pusta());
+    }
+
+    // Letters the page's code page lacks reach it as character references, and a photo at such a path, or
+    // of many megapixels, shows (read at the width it is shown).
+    void pageOutsideWindows1250ShowsTextAndPicture_data()
+    {
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::newRow("photo") << QSize(300, 400);
+        QTest::newRow("48 megapixels") << QSize(8000, 6000);
+    }
+
+    void pageOutsideWindows1250ShowsTextAndPicture()
+    {
+        QFETCH(QSize, rozmiar);
+        QTemporaryDir folder;
+        const QString zdjecie = folder.filePath(QStringLiteral("España/Søren #1/Мастер.jpg"));
+        QVERIFY(QDir().mkpath(QFileInfo(zdjecie).path()));
+        QVERIFY(TestSupport::zapiszDuzyJpeg(zdjecie, rozmiar.width(), rozmiar.height(), Qt::red));
+        TObiektQZ *ksiazka =
+            dodaj(katalog(), 1, {{2, QStringLiteral("Мастер и Маргарита")}, {4, QStringLiteral("Søren 📚")}});
+        ksiazka->Zdjecia = {{QStringLiteral("Обложка"), zdjecie, QStringLiteral("1")}};
+        otworz();
+        okno->resize(1000, 800);
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno));
+
+        const QByteArray bajty = wczytaj(strona());
+        QVERIFY(bajty.contains("&#1052;&#1072;&#1089;&#1090;&#1077;&#1088; &#1080;"));
+        QVERIFY(bajty.contains("S&#248;ren &#128218;"));
+        QVERIFY(bajty.contains(QUrl::fromLocalFile(zdjecie).toString(QUrl::FullyEncoded).toLatin1()));
+        QVERIFY(okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Мастер и Маргарита • Søren 📚")));
+
+        // The picture is drawn: the pane holds its red, 150 pixels wide less the frame.
+        const QImage zrzut = okno->CppWebBrowser1->viewport()->grab().toImage();
+        int czerwone = 0;
+        for (int y = 0; y < zrzut.height(); ++y) {
+            for (int x = 0; x < zrzut.width(); ++x) {
+                const QColor c = zrzut.pixelColor(x, y);
+                czerwone += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        QVERIFY2(czerwone > 120 * 80, qPrintable(QString::number(czerwone)));
+        const QString folderZrzutow = qEnvironmentVariable("SHELVIO_SCREENSHOTS");
+        if (!folderZrzutow.isEmpty())
+            zrzut.save(folderZrzutow + QStringLiteral("/detail-pane-%1.png").arg(rozmiar.width()));
     }
 
     void hiddenPaneWritesNothing()

@@ -11,6 +11,7 @@
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/TFormPytanie.h"
 #include "support/CatalogueFixtures.h"
+#include "support/DuzyJpeg.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -517,6 +519,51 @@ private slots:
         zapiszTekst(sciezka("zepsute.jpg"), "x");
         QCOMPARE(FormPwiekszenie->Pokaz(plik.isEmpty() ? plik : sciezka(plik), "", ""), pokazany);
         QCOMPARE(FormPwiekszenie->AdvPicture1->obraz().isNull(), !pokazany);
+    }
+
+    // A photo of 48 megapixels (Qt refuses to read it whole) shows in the picture window, read at the
+    // screen's size and laid out by its own size, and in a thumbnail, read at the thumbnail's size.
+    void largePhotoShowsReadAtTheSizeShown()
+    {
+        const QString plik = sciezka("duze.jpg");
+        QVERIFY(TestSupport::zapiszDuzyJpeg(plik, 8000, 6000, Qt::red));
+
+        QVERIFY(FormPwiekszenie->Pokaz(plik, "Duże", ""));
+        ObrazZdjecia *obraz = FormPwiekszenie->AdvPicture1;
+        QCOMPARE(obraz->wlasnyRozmiar(), QSize(8000, 6000));
+        const QSize ekran = FormPwiekszenie->screen()->availableGeometry().size();
+        QVERIFY(obraz->obraz().width() <= ekran.width() && obraz->obraz().height() <= ekran.height());
+        QCOMPARE(obraz->obraz().width() * 6000 / 8000, obraz->obraz().height());
+        FormPwiekszenie->show();
+        obraz->resize(400, 400);
+        QCOMPARE(obraz->polozenieObrazu(), QRect(0, 50, 400, 300));
+        const QImage okno = obraz->grab().toImage();
+        QVERIFY(czerwony(okno.pixel(200, 200)));
+        const QString folderZrzutow = qEnvironmentVariable("SHELVIO_SCREENSHOTS");
+        if (!folderZrzutow.isEmpty())
+            FormPwiekszenie->grab().save(folderZrzutow + QStringLiteral("/picture-window-48mp.png"));
+        FormPwiekszenie->close();
+
+        QImage plotno(120, 170, QImage::Format_RGB32);
+        plotno.fill(Qt::blue);
+        QPainter malarz(&plotno);
+        QRect rozmiar;
+        ParametryRysowania p;
+        p.Plotno = &malarz;
+        p.Prostokat = QRect(0, 0, 120, 170);
+        p.Margines = 10;
+        p.Sciezka = plik;
+        p.KolorTla = Qt::white;
+        p.PelnaJakosc = true;
+        p.RozmiarObrazu = &rozmiar;
+        QCOMPARE(RysujZdjecie(p), 1);
+        malarz.end();
+        QCOMPARE(rozmiar, QRect(0, 0, 8000, 6000));
+        QVERIFY(czerwony(plotno.pixel(60, 50)));
+
+        MiniaturyZdjec miniatury(10);
+        QTRY_VERIFY(miniatury.pobierz(plik, {120, 170}).gotowa);
+        QCOMPARE(miniatury.pobierz(plik, {120, 170}).obraz.size(), QSize(100, 75));
     }
 
     // At first centred at its own size (shrunk only when larger); "Powiększ" fits it at the top-left corner.

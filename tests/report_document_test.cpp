@@ -3,6 +3,7 @@
 #include "reports/document/ReportLayout.h"
 #include "reports/document/ReportPages.h"
 #include "reports/document/SkalujZdjecie.h"
+#include "support/DuzyJpeg.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -130,6 +131,16 @@ private slots:
         QCOMPARE(loaded->image().size(), QSize(150, 75));
         QVERIFY(loaded->jpeg.startsWith("\xFF\xD8"));
         QCOMPARE(QDir(FolderRaportow).entryList(QDir::Files), QStringList());
+    }
+
+    // A photo of 48 megapixels, which Qt refuses to read whole, is read at the report's width.
+    void largePhotoIsReadAtTheReportsWidth()
+    {
+        const QString source = dir.filePath(QStringLiteral("duze.jpg"));
+        QVERIFY(TestSupport::zapiszDuzyJpeg(source, 8000, 6000, Qt::red));
+        const auto loaded = WczytajZdjecieRaportu(source, 150);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->size, QSize(150, 112));
     }
 
     void windowsFacesMapToInstalledFaces_data()

@@ -1,0 +1,88 @@
+// Shows one photo in the detail pane and in the picture window, offscreen, and prints the peak memory of
+// the process. Run it once with a large photo and once with a small one: the difference is what the large
+// photo costs.
+//   shelvio_bench_photo --make FILE WIDTH HEIGHT    writes a JPEG of that size to measure with
+//   shelvio_bench_photo FILE
+#include "itemeditor/PowiekszeniePlikuGraficznego.h"
+#include "mainwindow/DetailPane.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;   // kilobytes on Linux
+}
+
+int make(const char *path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QImageWriter writer(QString::fromLocal8Bit(path), "jpeg");
+    writer.setQuality(85);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "%s\n", qPrintable(writer.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 5 && std::strcmp(argv[1], "--make") == 0)
+        return make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FILE | --make FILE WIDTH HEIGHT\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString photo = QString::fromLocal8Bit(argv[1]);
+
+    DetailPane pane;
+    pane.resize(800, 400);
+    pane.show();
+    TFormPwiekszenie window;
+    window.resize(800, 600);
+    (void)pane.grab();
+    (void)window.grab();
+    const double before = peakMegabytes();
+
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("opis.html"));
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write("<html><body><IMG SRC=\"" + QUrl::fromLocalFile(photo).toEncoded()
+               + "\" WIDTH=\"150\" BORDER=\"0\"></body></html>");
+    file.close();
+    pane.Pokaz(page);
+    const bool inPane = !pane.grab().isNull()
+                        && !pane.CppWebBrowser1->document()
+                                ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(photo))
+                                .isNull();
+    const bool inWindow = window.Pokaz(photo, QStringLiteral("Zdjęcie"), QString());
+    window.show();
+    (void)window.grab();
+
+    std::printf("photo %s: detail pane %s, picture window %s\n", argv[1], inPane ? "shown" : "NOT shown",
+                inWindow ? "shown" : "NOT shown");
+    std::printf("peak resident memory: %.1f MB (%.1f MB before the photo)\n", peakMegabytes(), before);
+    return inPane && inWindow ? 0 : 1;
+}
