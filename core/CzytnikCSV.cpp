@@ -55,9 +55,12 @@ bool CzytnikCSV::Nastepny(QStringList &pola, qsizetype najwiecejPol)
             pola.clear();
             return true;
         }
-        QString rekord = m_tekst.mid(start, koniec - start);
-        for (qsizetype k = m_rownaSie.size() - 1; k >= 0; --k)
-            rekord.remove(m_rownaSie[k] - start, 1);
+        const qsizetype koniecPol = m_tylkoNaglowek && m_koniecNaglowka >= 0 ? m_koniecNaglowka : koniec;
+        QString rekord = m_tekst.mid(start, koniecPol - start);
+        for (qsizetype k = m_rownaSie.size() - 1; k >= 0; --k) {
+            if (m_rownaSie[k] < koniecPol)
+                rekord.remove(m_rownaSie[k] - start, 1);
+        }
         RozdzielLinie(rekord, m_separator, pola);
         for (QString &pole : pola) {
             if (pole.startsWith(QLatin1Char('=')))
@@ -148,6 +151,7 @@ qsizetype CzytnikCSV::koniecRekordu(qsizetype start)
 {
     const qsizetype n = m_tekst.size();
     m_liczbaPol = 1;
+    m_koniecNaglowka = -1;
     m_wieleLinii = false;
     m_rownaSie.clear();
     qsizetype i = start;
@@ -180,6 +184,8 @@ qsizetype CzytnikCSV::koniecRekordu(qsizetype start)
         } else if (czyKoniecLinii(c)) {
             return i;
         } else if (c == m_separator) {
+            if (m_liczbaPol == m_szerokosc)
+                m_koniecNaglowka = i;
             ++m_liczbaPol;
             polePuste = true;
             poczatekPola = i + 1;

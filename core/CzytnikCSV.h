@@ -26,6 +26,9 @@ public:
     // The fields of the next record; false when there is none left. A record of more than najwiecejPol
     // fields is not split: pola is left empty and LiczbaPol() tells how many it has.
     bool Nastepny(QStringList &pola, qsizetype najwiecejPol = std::numeric_limits<qsizetype>::max());
+    // From the next record on, the fields beyond the header's count are not split off (they are left out of
+    // pola, which saves building millions of them for one overlong line).
+    void PomijajPolaPozaNaglowkiem() { m_tylkoNaglowek = true; }
     // The number of fields of the record last read.
     qsizetype LiczbaPol() const { return m_liczbaPol; }
     // Lines dropped so far because of a stray or unclosed quote.
@@ -59,6 +62,8 @@ private:
     int m_linia = 1;
     qsizetype m_szerokosc = 0;   // the header's field count, once read
     qsizetype m_liczbaPol = 0;
+    bool m_tylkoNaglowek = false;
+    qsizetype m_koniecNaglowka = -1; // the separator after the header's count of fields, in the last record
     bool m_wieleLinii = false;   // the record last scanned spans lines
     QList<qsizetype> m_rownaSie; // the '=' of its ="..." fields
     Wnetrze m_ostatnieWnetrze;

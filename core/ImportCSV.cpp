@@ -105,6 +105,7 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
     QStringList pola;
     // The first record is the header.
     const bool naglowek = czytnik.Nastepny(pola);
+    czytnik.PomijajPolaPozaNaglowkiem();
     while (naglowek && czytnik.Nastepny(pola)) {
         auto ksiazka = std::make_unique<TObiektQZ>(&katalog);
         ksiazka->Numer = katalog.NadajNumer();

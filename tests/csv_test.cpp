@@ -245,6 +245,20 @@ private slots:
         QCOMPARE(czytnik.NumeryPominietych(), (QList<int>{3, 5, 7, 9, 11, 13, 15, 17, 19, 21}));
     }
 
+    void fieldsBeyondTheHeaderAreNotSplitOff()
+    {
+        const QString tekst = QStringLiteral("a;b\r\n1;=\"2\";3;\"x\r\ny\";=\"5\"\r\n \"q\" \r\n=\"7\";8;9;");
+        CzytnikCSV czytnik(tekst, QLatin1Char(';'));
+        QStringList pola;
+        QVERIFY(czytnik.Nastepny(pola));
+        czytnik.PomijajPolaPozaNaglowkiem();
+        QStringList rekordy;
+        while (czytnik.Nastepny(pola))
+            rekordy.append(pola.join(QLatin1Char('|')));
+        QCOMPARE(rekordy, (QStringList{"1|2", "q", "7|8"}));
+        QCOMPARE(czytnik.LiczbaPol(), 4);
+    }
+
     void headerTooWideIsNotSplit()
     {
         const QString tekst = QStringLiteral("a;b;c\r\nd;e;f;g\r\n");
