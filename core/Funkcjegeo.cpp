@@ -117,7 +117,7 @@ bool CzyPoprawnaData(const QString &tekst)
 
 bool ZapiszTekstDoPliku(const QString &tekst, const QString &sciezka)
 {
-    return ZapiszAtomowo(sciezka, Cp1250::encode(tekst), nullptr);
+    return ZapiszAtomowo(sciezka, Cp1250::encodeSettings(tekst), nullptr);
 }
 
 QStringView ObetnijBiale(QStringView tekst)

@@ -16,7 +16,8 @@ int ZamienDateNaLiczbe(QStringView tekst);
 // True for the empty text and for a readable full or partial date.
 bool CzyPoprawnaData(const QString &tekst);
 
-// Writes the text, Windows-1250 encoded, as the whole content of the file (atomically); false on failure.
+// Writes the text as the whole content of the file (atomically): Windows-1250, or UTF-8 when the text holds
+// characters that Windows-1250 lacks (Cp1250::encodeSettings). False on failure.
 bool ZapiszTekstDoPliku(const QString &tekst, const QString &sciezka);
 
 // Fills cel with the fields of one delimited line, with double-quote quoting.

@@ -2,6 +2,7 @@
 
 #include "core/Funkcjegeo.h"
 #include "platform/Codec.h"
+#include "platform/ZapisPliku.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,10 +32,12 @@ QString SciezkaOdczytu(const QString &folderProgramu, const QString &folderUstaw
 
 QStringList Wczytaj(const QString &sciezka)
 {
+    if (CzyNieZwyklyPlik(sciezka))
+        return {};
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         return {};
-    QStringList linie = Cp1250::decode(plik.readAll()).split(QLatin1Char('\n'));
+    QStringList linie = Cp1250::decodeSettings(plik.readAll()).split(QLatin1Char('\n'));
     if (!linie.isEmpty() && linie.last().isEmpty())
         linie.removeLast();
     for (QString &linia : linie) {

@@ -11,10 +11,12 @@ namespace UkladKolumn {
 ListaKolumn Wczytaj(const QString &sciezka)
 {
     ListaKolumn kolumny;
+    if (CzyNieZwyklyPlik(sciezka))
+        return kolumny;
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         return kolumny;
-    const QString tekst = Cp1250::decode(plik.readAll());
+    const QString tekst = Cp1250::decodeSettings(plik.readAll());
     for (QStringView linia : QStringView(tekst).split(QLatin1Char('\n'))) {
         if (linia.endsWith(QLatin1Char('\r')))
             linia.chop(1);
@@ -42,7 +44,7 @@ bool Zapisz(const QString &sciezka, const ListaKolumn &kolumny)
                                           k.Szerokosc != 0 ? QStringLiteral("1") : QStringLiteral("0")});
         tekst += QLatin1String("\r\n");
     }
-    return ZapiszAtomowo(sciezka, Cp1250::encode(tekst), nullptr);
+    return ZapiszAtomowo(sciezka, Cp1250::encodeSettings(tekst), nullptr);
 }
 
 }

@@ -1,9 +1,16 @@
 #include "platform/CzytanieObrazow.h"
 
+#include "platform/ZapisPliku.h"
+
 #include <QImageReader>
 
 QImage WczytajObraz(const QString &sciezka, QSize najwiekszy, QSize *wlasny)
 {
+    if (wlasny)
+        *wlasny = QSize();
+    // A pipe or a device would keep the reader waiting.
+    if (CzyNieZwyklyPlik(sciezka))
+        return {};
     QImageReader czytnik(sciezka);
     const QSize rozmiar = czytnik.size();
     if (wlasny)

@@ -28,16 +28,21 @@ bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc)
     return true;
 }
 
-bool CzyMoznaZapisac(const QString &sciezka, QString *powod)
+bool CzyNieZwyklyPlik(const QString &sciezka, QString *powod)
 {
     struct stat stan {};
     if (::stat(QFile::encodeName(sciezka).constData(), &stan) != 0 || S_ISREG(stan.st_mode))
-        return true;
+        return false;
     if (powod) {
         *powod = S_ISDIR(stan.st_mode) ? QStringLiteral("To jest folder, a nie plik.")
                                        : QStringLiteral("To nie jest zwykły plik, lecz urządzenie, potok lub gniazdo.");
     }
-    return false;
+    return true;
+}
+
+bool CzyMoznaZapisac(const QString &sciezka, QString *powod)
+{
+    return !CzyNieZwyklyPlik(sciezka, powod);
 }
 
 bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *powod)

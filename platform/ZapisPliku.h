@@ -15,6 +15,11 @@ class QSaveFile;
 // a buffer's flush that comes up short reports only "Unknown error". False when not all could be written.
 bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc);
 
+// Whether something other than a regular file is at the path (a device, a pipe, a socket or a folder, also
+// behind symbolic links), with the reason when asked. A writer would replace it; a reader would wait on a
+// pipe or a device for ever.
+bool CzyNieZwyklyPlik(const QString &sciezka, QString *powod = nullptr);
+
 // Whether a save may put a file at the path: it names nothing yet or a regular file (also through symbolic
 // links). A device, a pipe, a socket or a folder there would be replaced by the new file, so false, with
 // the reason when asked. Every writer asks this first.

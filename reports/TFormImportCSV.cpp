@@ -8,6 +8,7 @@
 #include "platform/PowodBledu.h"
 #include "platform/Prompts.h"
 #include "platform/TWaitCursor.h"
+#include "platform/ZapisPliku.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -37,6 +38,11 @@ enum class Odczyt { Tekst, Blad, NieTekst };
 // The whole file, decoded; with the message to show when it cannot be read or is not text.
 Odczyt czytajPlik(const QString &sciezka, QString &tekst, QString &komunikat)
 {
+    QString powod;
+    if (CzyNieZwyklyPlik(sciezka, &powod)) {
+        komunikat = QStringLiteral("Nie można otworzyć pliku: ") + sciezka + QLatin1Char('\n') + powod;
+        return Odczyt::Blad;
+    }
     QFile plik(sciezka);
     QByteArray bajty;
     if (plik.open(QIODevice::ReadOnly))

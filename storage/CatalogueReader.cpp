@@ -100,6 +100,9 @@ bool TDM::WczytajBaze(const QString &sciezka, TObiektyQZ *kolekcja)
 
     // Taken before the bytes are read: a change made while reading then shows at the next save.
     const StanPliku stan = stanPliku(sciezka);
+    // A pipe or a device is no data file, and opening one would wait for a writer.
+    if (stan.rozmiar < 0)
+        return false;
     const QByteArray nazwaKorzenia = "Baza" + kolekcja->NazwaKolekcji.toUtf8();
     QString haslo;
     bool zapytany = false;

@@ -1,8 +1,13 @@
+#include "core/PlikKategorii.h"
+#include "core/TObiektyQZ.h"
+#include "core/UkladKolumn.h"
 #include "platform/CabArchive.h"
+#include "platform/CzytanieObrazow.h"
 #include "platform/Codec.h"
 #include "platform/IniFile.h"
 #include "platform/PowodBledu.h"
 #include "platform/Registry.h"
+#include "storage/DMModule.h"
 #include "support/CabReader.h"
 #include "support/TestMain.h"
 
@@ -12,6 +17,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <locale.h>
 #include <cstring>
 
@@ -335,6 +341,53 @@ private slots:
         QCOMPARE(registry.readString(QStringLiteral("TP_1")), std::optional<QString>(value));
         QCOMPARE(registry.readString(value), std::optional<QString>(QStringLiteral("nazwa")));
         QCOMPARE(registry.readInteger(QStringLiteral("Liczba")), std::optional<qint32>(1));
+    }
+
+    // The category dictionary and the column layout keep what Windows-1250 lacks too, and their files stay
+    // Windows-1250 while that holds every character.
+    void dictionaryAndLayoutKeepEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Polish") << QStringLiteral("Powieść") << false;
+        QTest::newRow("Cyrillic") << QStringLiteral("Фантастика") << true;
+        QTest::newRow("ñ and emoji") << QStringLiteral("Español 📚") << true;
+    }
+
+    void dictionaryAndLayoutKeepEveryCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, utf8);
+        const QString folder = m_dir.filePath(QStringLiteral("slowniki/"));
+        QFile::remove(folder + QLatin1String(PlikKategorii::NazwaPliku));
+        const QString dictionary = PlikKategorii::Zapisz({QStringLiteral("Poradniki"), text}, folder, folder);
+        QVERIFY(!dictionary.isEmpty());
+        QCOMPARE(PlikKategorii::Wczytaj(dictionary), (QStringList{QStringLiteral("Poradniki"), text}));
+        QCOMPARE(readBytes(dictionary).contains(text.toUtf8()), utf8);
+
+        const QString layout = m_dir.filePath(QStringLiteral("Ksiazki.txt"));
+        QVERIFY(UkladKolumn::Zapisz(layout, {{text, 120, 2, true}, {QStringLiteral("Tytuł"), 80, 4, true}}));
+        const ListaKolumn read = UkladKolumn::Wczytaj(layout);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].Naglowek, text);
+        QCOMPARE(read[1].Naglowek, QStringLiteral("Tytuł"));
+    }
+
+    // Readers of the program's files take a pipe in a file's place for no file: opening one to read would wait
+    // for a writer, for ever.
+    void readersDoNotWaitOnAPipe()
+    {
+        const QString pipe = m_dir.filePath(QStringLiteral("potok"));
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(IniFile(pipe).readString(QStringLiteral("Dane"), QStringLiteral("Baza"), QStringLiteral("?")),
+                 QStringLiteral("?"));
+        QVERIFY(PlikKategorii::Wczytaj(pipe).isEmpty());
+        QVERIFY(UkladKolumn::Wczytaj(pipe).isEmpty());
+        QVERIFY(WczytajObraz(pipe, QSize(150, 150)).isNull());
+        TObiektyQZ catalogue;
+        QVERIFY(!TDM().WczytajBaze(pipe, &catalogue));
+        QFile::remove(pipe);
     }
 
     // Every reason that the system gives in English, and those Qt translates, has its Polish text.
