@@ -24,6 +24,15 @@ QString Nazwa(const QString &linia)
     return rownosc < 0 ? QString() : linia.left(rownosc);
 }
 
+QString BladNazwy(const QString &nazwa)
+{
+    if (nazwa.contains(QLatin1Char('=')))
+        return QStringLiteral("Nazwa kategorii nie może zawierać znaku \"=\"!");
+    if (nazwa.contains(QLatin1Char('\n')) || nazwa.contains(QLatin1Char('\r')))
+        return QStringLiteral("Nazwa kategorii nie może zawierać końca wiersza!");
+    return {};
+}
+
 QString SciezkaOdczytu(const QString &folderProgramu, const QString &folderUstawien)
 {
     const QString kopia = kopiaUzytkownika(folderUstawien);

@@ -12,6 +12,10 @@ constexpr auto NazwaPliku = "kategorie.txt";
 // The category of a line.
 QString Nazwa(const QString &linia);
 
+// The message that refuses a category name the line form cannot hold ("=", a line break), or an empty text
+// when the name can be stored and read back as it is.
+QString BladNazwy(const QString &nazwa);
+
 // Where the dictionary is read from: the per-user copy when there is one, else the program folder's file.
 // folderProgramu ends with a slash, folderUstawien does not.
 QString SciezkaOdczytu(const QString &folderProgramu, const QString &folderUstawien);

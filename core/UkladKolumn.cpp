@@ -6,31 +6,80 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <optional>
+
 namespace UkladKolumn {
 
-ListaKolumn Wczytaj(const QString &sciezka)
+namespace {
+
+constexpr int szerokoscNieznana = 100;
+
+std::optional<int> liczba(const QString &tekst)
+{
+    bool ok = false;
+    const int wartosc = tekst.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(wartosc) : std::nullopt;
+}
+
+// Caption, width, code and, when there, the shown flag, each number a whole number.
+bool pelneZLiczbami(const QStringList &pola)
+{
+    return (pola.size() == 3 || pola.size() == 4) && liczba(pola[1]) && liczba(pola[2]) &&
+           (pola.size() == 3 || liczba(pola[3]));
+}
+
+// The fields of a line: by the comma-text rules; when these do not give a whole line, a caption written by
+// hand with blanks and without quotes, taken as everything before the last two or three numbers.
+QStringList pola(const QString &linia)
+{
+    const QStringList pola = TekstPrzecinkowy::Rozdziel(linia);
+    const QStringList czesci = linia.split(QLatin1Char(','));
+    // Only blanks outside quotes make more fields than there are commas.
+    if (pelneZLiczbami(pola) || pola.size() <= czesci.size())
+        return pola;
+    for (qsizetype liczbaPol : {4, 3}) {
+        if (czesci.size() < liczbaPol)
+            continue;
+        const qsizetype poczatekLiczb = czesci.size() - liczbaPol + 1;
+        QStringList wynik{czesci.mid(0, poczatekLiczb).join(QLatin1Char(',')).trimmed()};
+        for (qsizetype i = poczatekLiczb; i < czesci.size(); ++i)
+            wynik.append(czesci[i].trimmed());
+        if (pelneZLiczbami(wynik))
+            return wynik;
+    }
+    return pola;
+}
+
+}
+
+ListaKolumn Wczytaj(const QString &sciezka, const ListaKolumn &domyslne)
 {
     ListaKolumn kolumny;
     if (CzyNieZwyklyPlik(sciezka))
-        return kolumny;
+        return domyslne;
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        return kolumny;
+        return domyslne;
     const QString tekst = Cp1250::decodeSettings(plik.readAll());
+    bool znanaKolumna = false;
     for (QStringView linia : QStringView(tekst).split(QLatin1Char('\n'))) {
         if (linia.endsWith(QLatin1Char('\r')))
             linia.chop(1);
-        const QStringList pola = TekstPrzecinkowy::Rozdziel(linia.toString());
-        if (pola.size() < 3)
+        const QStringList p = pola(linia.toString());
+        const std::optional<int> id = p.size() >= 3 ? liczba(p[2]) : std::nullopt;
+        if (!id)
             continue;
-        bool szerokoscOk = false, idOk = false;
-        const int szerokosc = pola[1].toInt(&szerokoscOk);
-        const int id = pola[2].toInt(&idOk);
-        if (!szerokoscOk || !idOk)
-            continue;
-        const bool widoczna = pola.size() < 4 || pola[3] != QLatin1String("0");
-        kolumny.append({pola[0], std::max(szerokosc, 0), id, widoczna});
+        const auto domyslna = std::find_if(domyslne.cbegin(), domyslne.cend(),
+                                           [&](const WierszKolumny &k) { return k.Id == *id; });
+        znanaKolumna = znanaKolumna || domyslna != domyslne.cend();
+        const int szerokosc = liczba(p[1]).value_or(domyslna != domyslne.cend() ? domyslna->Szerokosc
+                                                                                 : szerokoscNieznana);
+        const bool widoczna = p.size() < 4 || p[3] != QLatin1String("0");
+        kolumny.append({p[0], std::max(szerokosc, 0), *id, widoczna});
     }
+    if (!domyslne.isEmpty() && !znanaKolumna)
+        return domyslne;
     return kolumny;
 }
 
@@ -38,8 +87,6 @@ bool Zapisz(const QString &sciezka, const ListaKolumn &kolumny)
 {
     QString tekst;
     for (const WierszKolumny &k : kolumny) {
-        if (k.Naglowek.isEmpty())
-            continue;
         tekst += TekstPrzecinkowy::Zlacz({k.Naglowek, QString::number(k.Szerokosc), QString::number(k.Id),
                                           k.Szerokosc != 0 ? QStringLiteral("1") : QStringLiteral("0")});
         tekst += QLatin1String("\r\n");

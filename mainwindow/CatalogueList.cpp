@@ -200,9 +200,9 @@ void CatalogueList::klikNaglowka(int kolumna)
 
 void CatalogueList::WczytajKolumny(const QString &sciezka)
 {
-    ListaKolumn uklad = UkladKolumn::Wczytaj(sciezka);
-    if (uklad.isEmpty())
-        m_katalog->WypelnijKolumnyDomyslne(uklad, true);
+    ListaKolumn domyslne;
+    m_katalog->WypelnijKolumnyDomyslne(domyslne, true);
+    ListaKolumn uklad = UkladKolumn::Wczytaj(sciezka, domyslne);
     for (WierszKolumny &k : uklad) {
         if (!k.Widoczna)
             k.Szerokosc = 0;

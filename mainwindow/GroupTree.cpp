@@ -49,7 +49,8 @@ GroupTree::GroupTree(TObiektyQZ *katalog, QWidget *parent)
     uklad->addWidget(AdvComboBoxFiltrGrupa);
     uklad->addWidget(TreeViewListaWartosci, 1);
 
-    connect(AdvComboBoxFiltrGrupa, &QComboBox::currentIndexChanged, this, &GroupTree::AdvComboBoxFiltrGrupaChange);
+    // Every pick rebuilds the tree, also of the choice already shown: that is how the user brings it up to date.
+    connect(AdvComboBoxFiltrGrupa, &QComboBox::activated, this, &GroupTree::AdvComboBoxFiltrGrupaChange);
     connect(TreeViewListaWartosci, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *wezel) {
         if (wezel)
             emit wezelWybrany();

@@ -2,6 +2,7 @@
 
 #include "core/PlikKategorii.h"
 #include "core/Zmienneglobalne.h"
+#include "platform/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -92,12 +93,7 @@ TFormZestawyParametrow::TFormZestawyParametrow(QWidget *parent)
     connect(BitBtn5, &QPushButton::clicked, this, &TFormZestawyParametrow::NoweZalecenie);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormZestawyParametrow::UsunZalecenie);
     connect(BitBtn12, &QPushButton::clicked, this, &TFormZestawyParametrow::BitBtn12Click);
-    // An edited name keeps the row's hidden value.
-    connect(ValueListEditorKategorie, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem *w, int) {
-        const QString linia = w->data(0, RolaLinii).toString();
-        if (PlikKategorii::Nazwa(linia) != w->text(0) || !linia.contains(QLatin1Char('=')))
-            w->setData(0, RolaLinii, w->text(0) + QLatin1Char('=') + wartosc(linia));
-    });
+    connect(ValueListEditorKategorie, &QTreeWidget::itemChanged, this, &TFormZestawyParametrow::NazwaZmieniona);
 
     m_zapisane = PlikKategorii::Wczytaj(PlikKategorii::SciezkaOdczytu(FolderProgramu, FolderUstawien));
     UstawLinie(m_zapisane);
@@ -106,6 +102,26 @@ TFormZestawyParametrow::TFormZestawyParametrow(QWidget *parent)
 TFormZestawyParametrow::~TFormZestawyParametrow()
 {
     FormDestroy();
+}
+
+// An edited name keeps the row's hidden value; a name the line cannot hold is refused and the row keeps its
+// old name. The row is changed with the list's signals blocked, so this never runs for its own change.
+void TFormZestawyParametrow::NazwaZmieniona(QTreeWidgetItem *wiersz)
+{
+    const QString linia = wiersz->data(0, RolaLinii).toString();
+    const QString nazwa = wiersz->text(0);
+    if (PlikKategorii::Nazwa(linia) == nazwa && linia.contains(QLatin1Char('=')))
+        return;
+    const QString blad = PlikKategorii::BladNazwy(nazwa);
+    {
+        const QSignalBlocker blokada(ValueListEditorKategorie);
+        if (blad.isEmpty())
+            wiersz->setData(0, RolaLinii, nazwa + QLatin1Char('=') + wartosc(linia));
+        else
+            wiersz->setText(0, PlikKategorii::Nazwa(linia));
+    }
+    if (!blad.isEmpty())
+        Prompts::current().message(blad);
 }
 
 QStringList TFormZestawyParametrow::Linie() const

@@ -7,6 +7,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The dictionaries: the category dictionary kept in "kategorie.txt", offered by the item editor.
 class TFormZestawyParametrow : public QDialog
@@ -38,6 +39,7 @@ public slots:
     void NoweZalecenie();
     void UsunZalecenie();
     void BitBtn12Click();
+    void NazwaZmieniona(QTreeWidgetItem *wiersz);
 
 private:
     QStringList m_zapisane;   // the lines as last read or written

@@ -57,8 +57,9 @@ private:
     void grupuj(const QString &tekst)
     {
         const int indeks = okno->AdvComboBoxFiltrGrupa->findText(tekst);
-        QVERIFY(indeks > 0);
+        QVERIFY(indeks >= 0);
         okno->AdvComboBoxFiltrGrupa->setCurrentIndex(indeks);
+        emit okno->AdvComboBoxFiltrGrupa->activated(indeks);
     }
 
     QTreeWidgetItem *korzen() const { return okno->TreeViewListaWartosci->topLevelItem(0); }
@@ -115,10 +116,26 @@ private slots:
         // Going back to no grouping leaves the root alone.
         dodaj(katalog(), 1, {{4, QStringLiteral("Lem")}});
         grupuj(QStringLiteral("Autor"));
-        wybor->setCurrentIndex(0);
+        grupuj(QStringLiteral("Brak grupowania"));
         QCOMPARE(okno->TreeViewListaWartosci->topLevelItemCount(), 1);
         QCOMPARE(korzen()->text(0), QStringLiteral("Wszystko"));
         QCOMPARE(korzen()->childCount(), 0);
+    }
+
+    // The tree stays as it is while books are added, until a grouping is picked again: the one shown too.
+    void pickingTheSameGroupingAgainRebuildsTheTree()
+    {
+        dodaj(katalog(), 1, {{4, QStringLiteral("Lem")}});
+        otworz();
+        grupuj(QStringLiteral("Autor"));
+        QCOMPARE(wezly(), QStringList({GroupTree::BrakDanych, "Lem"}));
+        dodaj(katalog(), 2, {{4, QStringLiteral("Prus")}});
+        okno->WypelnijListe(-1, false);
+        QCOMPARE(wezly(), QStringList({GroupTree::BrakDanych, "Lem"}));
+        grupuj(QStringLiteral("Autor"));
+        QCOMPARE(wezly(), QStringList({GroupTree::BrakDanych, "Lem", "Prus"}));
+        wybierzWezel(QStringLiteral("Prus"));
+        QCOMPARE(widoczne(), QList<int>({2}));
     }
 
     void firstLetterGrouping()

@@ -298,7 +298,8 @@ private slots:
         QTest::addColumn<bool>("utworz");
         QTest::newRow("no file") << QByteArray() << false;
         QTest::newRow("empty file") << QByteArray() << true;
-        QTest::newRow("only unreadable lines") << QByteArray("x\r\nTytuł,abc,2,1\r\n") << true;
+        QTest::newRow("only unreadable lines") << QByteArray("x\r\nTytuł,100,abc,1\r\n") << true;
+        QTest::newRow("only unknown columns") << QByteArray("Nieznana,100,999,1\r\nInna,50,-7,1\r\n") << true;
     }
 
     void layoutFileMissingOrEmptyGivesTheDefault()
@@ -321,6 +322,58 @@ private slots:
         QCOMPARE(lista.Model->columnCount(), 54);
         QCOMPARE(lista.Model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("LP"));
         QCOMPARE(lista.ListViewOsoby->horizontalHeader()->sectionSize(0), 40);
+    }
+
+    // Damaged layout files: every line with a readable code is kept, a width that is not a number takes the
+    // column's default width; with no known column left, the default layout.
+    void damagedLayoutFiles_data()
+    {
+        QTest::addColumn<QByteArray>("zawartosc");
+        QTest::addColumn<ListaKolumn>("kolumny");   // empty: the default layout
+        QTest::addColumn<QByteArray>("zapisany");
+        QTest::newRow("width not a number")
+            << QByteArray("LP,abc,-1,1\r\nTytu\xb3,100,2,1\r\n")
+            << ListaKolumn{{"LP", 40, -1, true}, {"Tytuł", 100, 2, true}}
+            << QByteArray("LP,40,-1,1\r\nTytu\xb3,100,2,1\r\n");
+        QTest::newRow("caption with blanks, written by hand")
+            << QByteArray("Rok wydania,80,9,1\r\nMiejsce wydania , 90 , 11\r\n")
+            << ListaKolumn{{"Rok wydania", 80, 9, true}, {"Miejsce wydania", 90, 11, true}}
+            << QByteArray("\"Rok wydania\",80,9,1\r\n\"Miejsce wydania\",90,11,1\r\n");
+        QTest::newRow("unknown column beside a known one")
+            << QByteArray("Nieznana,70,999,1\r\nLP,abc,-1,1\r\n")
+            << ListaKolumn{{"Nieznana", 70, 999, true}, {"LP", 40, -1, true}}
+            << QByteArray("Nieznana,70,999,1\r\nLP,40,-1,1\r\n");
+        QTest::newRow("empty caption") << QByteArray(",100,2,1\r\n\"\",60,4,1\r\n")
+                                       << ListaKolumn{{"", 100, 2, true}, {"", 60, 4, true}}
+                                       << QByteArray(",100,2,1\r\n,60,4,1\r\n");
+        QTest::newRow("no readable code") << QByteArray("LP,40,x,1\r\nNieznana,70,999,1\r\n") << ListaKolumn{}
+                                          << QByteArray();
+    }
+
+    void damagedLayoutFiles()
+    {
+        QFETCH(QByteArray, zawartosc);
+        QFETCH(ListaKolumn, kolumny);
+        QTemporaryDir dir;
+        const QString sciezka = dir.filePath(QStringLiteral("Ksiazki.txt"));
+        {
+            QFile plik(sciezka);
+            QVERIFY(plik.open(QIODevice::WriteOnly));
+            plik.write(zawartosc);
+        }
+        TObiektyQZ k;
+        wypelnij(k, 3, false);
+        CatalogueList lista(&k);
+        lista.WczytajKolumny(sciezka);
+        if (kolumny.isEmpty())
+            k.WypelnijKolumnyDomyslne(kolumny, true);
+        QCOMPARE(lista.Kolumny(), kolumny);
+        if (kolumny.size() == 54)
+            return;
+        QVERIFY(lista.ZapiszKolumny(sciezka));
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QTEST(plik.readAll(), "zapisany");
     }
 
     void layoutFileThroughTheList()

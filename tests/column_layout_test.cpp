@@ -10,19 +10,26 @@
 #include "mainwindow/TFormZestawyParametrow.h"
 #include "platform/Codec.h"
 #include "platform/LabelledCombo.h"
+#include "reports/ListaKolumnWidok.h"
 #include "reports/PlikSchematow.h"
 #include "reports/TFormEdycjaZestawu.h"
+#include "reports/TFormRaportListaObiektow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -153,6 +160,107 @@ private slots:
         QCOMPARE(FormDostosujKolumny->ListViewPola->topLevelItemCount(), 2);
     }
 
+    // A set made in the editor under a typed name and saved with three columns comes back with exactly those
+    // columns in the editor, the column layout dialog and the list report; a name the file cannot keep is
+    // refused with its message.
+    void setNamesComeBackWithTheirColumns_data()
+    {
+        QTest::addColumn<QString>("wpisana");
+        QTest::addColumn<QString>("komunikat");   // empty: taken
+        QTest::addColumn<QString>("zapisana");
+        QTest::newRow("plain") << "Mój zestaw" << "" << "Mój zestaw";
+        QTest::newRow("blank before") << " Moj" << "" << "Moj";
+        QTest::newRow("blank after") << "Moj " << "" << "Moj";
+        QTest::newRow("Cyrillic") << "Книги" << "Nazwa zestawu zawiera znaki, których nie można zapisać w pliku zestawów!"
+                                  << "";
+        QTest::newRow("the list's section") << "Schematy" << "Nazwa \"Schematy\" jest zastrzeżona dla listy zestawów!"
+                                            << "";
+        QTest::newRow("the list's section, lower case")
+            << "schematy" << "Nazwa \"Schematy\" jest zastrzeżona dla listy zestawów!" << "";
+        QTest::newRow("empty") << "" << "Nazwa zestawu nie może być pusta!" << "";
+    }
+
+    void setNamesComeBackWithTheirColumns()
+    {
+        QFETCH(QString, wpisana);
+        QFETCH(QString, komunikat);
+        QFETCH(QString, zapisana);
+        utworz();
+        TFormEdycjaZestawu &edytor = *FormEdycjaZestawu;
+        edytor.OtworzZestawy(QString());
+        ScriptedPrompts prompts;
+        prompts.expectDialog(QStringLiteral("FormTekst"), [&](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("AdvEdit1"))->setText(wpisana);
+            dialog.findChild<QPushButton *>(QStringLiteral("ButtonTak"))->click();
+        });
+        if (!komunikat.isEmpty())
+            prompts.expectMessage(komunikat);
+        edytor.ButtonZapiszJako->click();
+        if (!komunikat.isEmpty()) {
+            QVERIFY(!QFile::exists(plikSchematow()));
+            QCOMPARE(edytor.AdvComboBoxSchemat->count(), 1);
+            return;
+        }
+
+        const QList<int> kody{2, 4, -1};
+        for (int kod : kody) {
+            QTreeWidget *dostepne = edytor.ListViewPolaAll;
+            const QList<QTreeWidgetItem *> wiersz =
+                dostepne->findItems(QString::number(kod), Qt::MatchExactly, ListaKolumnWidok::Kod);
+            QCOMPARE(wiersz.size(), 1);
+            dostepne->clearSelection();
+            wiersz.first()->setSelected(true);
+            edytor.ListViewPola->clearSelection();
+            edytor.SpeedButton3->click();
+        }
+        edytor.ButtonZapisz->click();
+        const QStringList trzy{QStringLiteral("Tytuł"), QStringLiteral("Autor"), QStringLiteral("LP")};
+        auto teksty = [](const QTreeWidget *lista) {
+            QStringList wynik;
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                wynik << lista->topLevelItem(i)->text(0);
+            return wynik;
+        };
+
+        edytor.OtworzZestawy(zapisana);
+        QCOMPARE(edytor.AdvComboBoxSchemat->currentText(), zapisana);
+        QCOMPARE(teksty(edytor.ListViewPola), trzy);
+        FormDostosujKolumny->WczytajSchematy(zapisana);
+        QCOMPARE(FormDostosujKolumny->AdvComboBoxSchemat->currentText(), zapisana);
+        QCOMPARE(teksty(FormDostosujKolumny->ListViewPola), trzy);
+        FormRaportListaObiektow->PrzygotujRaport(0, zapisana);
+        QCOMPARE(FormRaportListaObiektow->AdvComboBoxSchemat->currentText(), zapisana);
+        QCOMPARE(teksty(FormRaportListaObiektow->ListViewPola), trzy);
+        // One section of that name, written once per save.
+        QCOMPARE(zawartosc(plikSchematow()).count(Cp1250::encode(QLatin1Char('[') + zapisana + QLatin1Char(']'))), 1);
+    }
+
+    // A hand-edited code that is not a whole number reaches the conversion message: the layout dialog's
+    // "Zastosuj" leaves the main list as it was, and the CSV export writes no file.
+    void codeThatIsNotANumber()
+    {
+        QVERIFY(zapisz(plikSchematow(), "[Schematy]\r\nLiczba=1\r\nSch_1=Zly\r\n[Zly]\r\nLiczba=2\r\nNazwa_1=Tytul\r\n"
+                                        "Kod_1=2\r\nNazwa_2=Numer\r\nKod_2=abc\r\n"));
+        utworz();
+        const ListaKolumn przed = FormSlownikDrzew->PanelListy->Kolumny();
+        ScriptedPrompts prompts;
+        prompts.expectDialog(QStringLiteral("FormDostosujKolumny"), ScriptedPrompts::click(QStringLiteral("BitBtn1")));
+        prompts.expectMessage(QStringLiteral("'abc' nie jest poprawną liczbą całkowitą"));
+        FormSlownikDrzew->Dostosujkolumny1Click();
+        QCOMPARE(FormSlownikDrzew->PanelListy->Kolumny(), przed);
+
+        FormRaportListaObiektow->PrzygotujRaport(0, QStringLiteral("Zly"));
+        QCOMPARE(FormRaportListaObiektow->ListViewPola->topLevelItem(1)->text(ListaKolumnWidok::Kod),
+                 QStringLiteral("abc"));
+        const QString csv = m_konfiguracja->filePath(QStringLiteral("lista.csv"));
+        prompts.expectSaveFile(csv);
+        prompts.expectMessage(QStringLiteral("Nie można utworzyć pliku :") + csv +
+                              QStringLiteral("\n'abc' nie jest poprawną liczbą całkowitą"));
+        FormRaportListaObiektow->PageControl1->setCurrentWidget(FormRaportListaObiektow->TabSheetCSV);
+        FormRaportListaObiektow->BitBtnCSV->click();
+        QVERIFY(!QFile::exists(csv));
+    }
+
     // "A=", "B" and "=" come back as they were, from a program folder that cannot be written.
     void categoryFileRoundTrip()
     {
@@ -204,6 +312,62 @@ private slots:
         slowniki->BitBtn2->click();
         slowniki.reset();
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("brak/kategorie.txt"))));
+    }
+
+    // A name typed into a category row: one the line form cannot hold is refused with a message and the row
+    // keeps its old name; the handler does not set off itself.
+    void renamingACategory_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("komunikat");   // empty: taken
+        QTest::addColumn<QStringList>("linie");
+        const QStringList stare{QStringLiteral("Fantastyka=x"), QStringLiteral("Poezja=")};
+        QTest::newRow("plain") << "Sci-Fi" << "" << QStringList{"Sci-Fi=x", "Poezja="};
+        QTest::newRow("Polish letters") << "Źródła" << "" << QStringList{"Źródła=x", "Poezja="};
+        QTest::newRow("equals sign") << "Sci=Fi" << "Nazwa kategorii nie może zawierać znaku \"=\"!" << stare;
+        QTest::newRow("equals sign alone") << "=" << "Nazwa kategorii nie może zawierać znaku \"=\"!" << stare;
+        QTest::newRow("Cyrillic") << "Фантастика" << "" << QStringList{"Фантастика=x", "Poezja="};
+    }
+
+    void renamingACategory()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, komunikat);
+        QFETCH(QStringList, linie);
+        QTemporaryDir folder;
+        FolderProgramu = folder.filePath(QStringLiteral("program/"));
+        FolderUstawien = folder.filePath(QStringLiteral("ustawienia"));
+        QVERIFY(QDir().mkpath(FolderProgramu));
+        auto slowniki = std::make_unique<TFormZestawyParametrow>();
+        slowniki->UstawLinie({QStringLiteral("Fantastyka=x"), QStringLiteral("Poezja=")});
+        slowniki->show();
+        QVERIFY(QTest::qWaitForWindowExposed(slowniki.get()));
+        QTreeWidget *lista = slowniki->ValueListEditorKategorie;
+        lista->setCurrentItem(lista->topLevelItem(0));
+        lista->editItem(lista->topLevelItem(0));
+        auto *pole = lista->viewport()->findChild<QLineEdit *>();
+        QVERIFY(pole);
+        pole->selectAll();
+        // Typed where the test's key table has the characters, else put in as an input method would.
+        const bool ascii = std::all_of(nazwa.cbegin(), nazwa.cend(), [](QChar c) { return c.unicode() < 128; });
+        if (ascii)
+            QTest::keyClicks(pole, nazwa);
+        else
+            pole->insert(nazwa);
+        ScriptedPrompts prompts;
+        if (!komunikat.isEmpty())
+            prompts.expectMessage(komunikat);
+        QTest::keyClick(pole, Qt::Key_Return);
+        // The list takes the edit on its next turn of the event loop.
+        const QPointer<QLineEdit> edytor(pole);
+        QTRY_VERIFY(edytor.isNull());
+
+        QCOMPARE(slowniki->Linie(), linie);
+        QCOMPARE(lista->topLevelItem(0)->text(0), linie.first().section(QLatin1Char('='), 0, 0));
+        QCOMPARE(slowniki->PobierzSlownik(1).first(), linie.first().section(QLatin1Char('='), 0, 0));
+        slowniki.reset();
+        QCOMPARE(zawartosc(FolderProgramu + QStringLiteral("kategorie.txt")),
+                 Cp1250::encodeSettings(linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
 
     void dictionaryReachesTheEditorsChooser()

@@ -66,10 +66,11 @@ private slots:
         QVERIFY(UkladKolumn::Zapisz(sciezka, kolumny));
         QFile plik(sciezka);
         QVERIFY(plik.open(QIODevice::ReadOnly));
+        // A column with an empty caption is written as it is shown.
         QCOMPARE(plik.readAll(), QByteArray("LP,40,-1,1\r\n\"Rok wydania\",80,9,1\r\nP\xf3\xb3ka,0,19,0\r\n"
-                                            "\"Cytat \"\"x\"\"\",120,2,1\r\n"));
+                                            "\"Cytat \"\"x\"\"\",120,2,1\r\n,0,-1,0\r\n"));
         const ListaKolumn wczytane = UkladKolumn::Wczytaj(sciezka);
-        QCOMPARE(wczytane, kolumny.first(4));
+        QCOMPARE(wczytane, (kolumny.first(4) << WierszKolumny{QString(), 0, -1, false}));
     }
 
     void layoutFileSkipsUnreadableLines()
@@ -78,12 +79,16 @@ private slots:
         const QString sciezka = dir.filePath(QStringLiteral("Ksiazki.txt"));
         QFile plik(sciezka);
         QVERIFY(plik.open(QIODevice::WriteOnly));
-        // "Bez flagi" splits at its blank, so its width is not a number; a line without the flag is shown.
+        // A line without the flag is shown.
         plik.write("LP,40,-1,1\r\nTylko,dwa\r\nZla,szer,3,1\r\nUjemna,-5,4,1\r\n\r\nBez flagi,7,5\r\nBezFlagi,7,5\r\n");
         plik.close();
+        // Every line with a readable code stays; a width that is not a number reads as 100 here, where no
+        // default columns are given; a caption with a blank and without quotes is read whole.
         const ListaKolumn kolumny = UkladKolumn::Wczytaj(sciezka);
         QCOMPARE(kolumny, (ListaKolumn{{QStringLiteral("LP"), 40, -1, true},
+                                       {QStringLiteral("Zla"), 100, 3, true},
                                        {QStringLiteral("Ujemna"), 0, 4, true},
+                                       {QStringLiteral("Bez flagi"), 7, 5, true},
                                        {QStringLiteral("BezFlagi"), 7, 5, true}}));
         QVERIFY(UkladKolumn::Wczytaj(dir.filePath(QStringLiteral("brak.txt"))).isEmpty());
     }
