@@ -232,7 +232,10 @@ bool IniContents::holdsSectionName(const QString &section)
 
 bool IniContents::holdsValue(const QString &value)
 {
-    return !hasLineBreak(value) && unquoted(decodeText(encodeText(value)).trimmed()) == value;
+    if (hasLineBreak(value))
+        return false;
+    const QByteArray line = entryLine(QStringLiteral("k"), value);
+    return unquoted(decodeText(line.mid(line.indexOf('=') + 1)).trimmed()) == value;
 }
 
 bool IniContents::writeString(const QString &section, const QString &key, const QString &value)

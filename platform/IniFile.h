@@ -39,8 +39,7 @@ public:
 
     // True when a section of this name reads back under the same name.
     static bool holdsSectionName(const QString &section);
-    // True when the value reads back as written (no line break, no blanks at either end, no enclosing quotes,
-    // only characters the file can hold).
+    // True when the value reads back as written.
     static bool holdsValue(const QString &value);
 
 private:

@@ -244,7 +244,7 @@ QString TFormEdycjaZestawu::BladNazwy(const QString &nazwa) const
     case Blad::NazwaListy:
         return QStringLiteral("Nazwa \"%1\" jest zastrzeżona dla listy zestawów!").arg(PlikSchematow::SekcjaListy);
     case Blad::NieDoZapisu:
-        return QStringLiteral("Nazwa zestawu nie może zawierać znaku \"]\" ani zaczynać się i kończyć cudzysłowem!");
+        return QStringLiteral("Nazwa zestawu nie może zawierać znaku \"]\"!");
     default:
         return {};
     }

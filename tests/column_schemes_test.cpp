@@ -194,15 +194,14 @@ private slots:
     {
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("komunikat");   // empty: taken
-        const QString zleZnaki =
-            QStringLiteral("Nazwa zestawu nie może zawierać znaku \"]\" ani zaczynać się i kończyć cudzysłowem!");
+        const QString zleZnaki = QStringLiteral("Nazwa zestawu nie może zawierać znaku \"]\"!");
         QTest::newRow("new") << "Krótki" << "";
         QTest::newRow("same but for case") << "MÓJ" << "Zestaw o takiej nazwie już istnieje!";
         QTest::newRow("same but for blanks") << " Mój " << "Zestaw o takiej nazwie już istnieje!";
         QTest::newRow("empty") << "" << "Nazwa zestawu nie może być pusta!";
         QTest::newRow("blanks only") << "   " << "Nazwa zestawu nie może być pusta!";
         QTest::newRow("would end the section header") << "a]b" << zleZnaki;
-        QTest::newRow("in quotes") << "\"Nowy\"" << zleZnaki;
+        QTest::newRow("in quotes") << "\"Nowy\"" << "";
     }
 
     void newSetNames()
@@ -254,7 +253,7 @@ private slots:
         QTest::newRow("carriage return") << "a\rb" << B::NieDoZapisu;
         QTest::newRow("blank at the start") << " Mój" << B::NieDoZapisu;
         QTest::newRow("blank at the end") << "Mój " << B::NieDoZapisu;
-        QTest::newRow("single quotes") << "'x'" << B::NieDoZapisu;
+        QTest::newRow("single quotes") << "'x'" << B::Brak;
     }
 
     void namesTheFileCanHold()
