@@ -22,16 +22,16 @@ std::array<std::pair<QString, Pole *>, 6> wartosciWRejestrze(Ustawienia &u)
 
 bool UstawieniaSortowania::ZapiszDoRejestru(Registry &rejestr, const QString &klucz) const
 {
-    if (!rejestr.openKey(klucz, true))
-        return false;
-    bool zapisane = true;
+    // One write of the registry for all the keys: a failure part way never leaves them half old, half new.
+    rejestr.startBatch();
+    bool zapisane = rejestr.openKey(klucz, true);
     for (const auto &[nazwa, pole] : wartosciWRejestrze<const UstawieniaSortowania, const int>(*this)) {
-        zapisane = rejestr.writeInteger(nazwa, *pole);
+        zapisane = zapisane && rejestr.writeInteger(nazwa, *pole);
         if (!zapisane)
             break;
     }
     rejestr.closeKey();
-    return zapisane;
+    return rejestr.finishBatch() && zapisane;
 }
 
 bool UstawieniaSortowania::WczytajZRejestru(Registry &rejestr, const QString &klucz)

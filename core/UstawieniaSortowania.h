@@ -15,8 +15,8 @@ struct UstawieniaSortowania {
     int Malejaco3 = 0;
 
     // Writes the keys and flags (not Wlaczone) as Kol1, Kol2, Kol3, Kol1K, Kol2K, Kol3K under the key,
-    // which is created when missing. False when the key cannot be opened or a value cannot be written;
-    // the writing stops there.
+    // which is created when missing, with one write of the registry file. False when the key cannot be opened
+    // or the file cannot be written.
     bool ZapiszDoRejestru(Registry &rejestr, const QString &klucz) const;
     // Reads the same values in the same order, the key being created when missing. The first value that is
     // missing or not an integer stops the reading with false: the members read before it keep their new
