@@ -8,6 +8,7 @@
 #include "platform/LabelledPathEdit.h"
 #include "platform/Prompts.h"
 #include "platform/Registry.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
@@ -197,6 +198,34 @@ private slots:
         ZniszczFormularze();
         UtworzFormularze();
         QCOMPARE(nazwyWierszy(), (QStringList{"A", "D"}));
+    }
+
+    // Closing the configurator writes the list at once; when the registry file cannot grow to hold it, the
+    // user is told and the file stays as it was.
+    void failedWriteIsReportedWhenTheConfiguratorCloses()
+    {
+        zapiszKlucz(1, {{QStringLiteral("A"), QStringLiteral("/opt/A")}});
+        UtworzFormularze();
+        QFile plik(Registry::defaultFileName());
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        const QByteArray przed = plik.readAll();
+        plik.close();
+        ScriptedPrompts prompts;
+        prompts.expectDialog(konfigurator, [&](QDialog &) {
+            for (int i = 0; i < 20; ++i) {
+                prompts.expectDialog(edytor, wpisz(QStringLiteral("Narzędzie %1").arg(i),
+                                                   QStringLiteral("/opt/narzedzia/program-%1").arg(i)));
+                FormKonfiguratorNarzedzi->BitBtnDodaj->click();
+            }
+            prompts.expectMessage(QStringLiteral("Nie można zapisać listy narzędzi do pliku :") +
+                                  Registry::defaultFileName());
+            const FileSizeLimit limit(przed.size() + 100);
+            QVERIFY(limit.active());
+            FormKonfiguratorNarzedzi->BitBtn4->click();
+        });
+        FormSlownikDrzew->Konfiguruj1->trigger();
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll(), przed);
     }
 
     void deleteAnsweredNoKeepsTheRow()
