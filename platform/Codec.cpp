@@ -1,5 +1,7 @@
 #include "platform/Codec.h"
 
+#include "platform/TextEncoding.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -71,14 +73,17 @@ QByteArray encodeSettings(const QString &text)
 {
     QStringEncoder encoder("windows-1250");
     const QByteArray bytes = encoder.encode(text);
-    return encoder.hasError() ? text.toUtf8() : bytes;
+    // Also UTF-8 when the Windows-1250 bytes would read back as other text ("CAFÉ…" as UTF-8 "CAFɅ").
+    if (!encoder.hasError() && decodeSettings(bytes) == text)
+        return bytes;
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString decodeSettings(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? decode(bytes) : text;
+    QString text;
+    TextEncoding::decodeUtf8OrCp1250(bytes, text);
+    return text;
 }
 
 }

@@ -17,9 +17,10 @@ QString decode(const QByteArray &bytes);
 // ("&#1052;", one per character, also beyond the 16-bit range), so nothing is lost.
 QByteArray encodeHtml(const QString &text);
 
-// A settings file's text: Windows-1250 when it can hold every character (the bytes written before), else
-// UTF-8. Read back as UTF-8 when the bytes are valid UTF-8, else as Windows-1250, so files of either kind
-// read alike.
+// A settings file's text: Windows-1250 when it can hold every character and reads back so (the bytes
+// written before), else UTF-8 after a byte-order mark. Read back as TextEncoding::decodeUtf8OrCp1250 reads
+// it (the mark dropped; without one, Windows-1250 whose bytes happen to form UTF-8 ("DÓŁ") still reads as
+// Windows-1250), so files of either kind read alike.
 QByteArray encodeSettings(const QString &text);
 QString decodeSettings(const QByteArray &bytes);
 

@@ -460,16 +460,19 @@ private slots:
     }
 
     // The last file is remembered whatever letters its path holds, and opened at the next start.
-    void lastFileOutsideWindows1250OpensAtTheNextStart_data()
+    void lastFileOpensAtTheNextStart_data()
     {
         QTest::addColumn<QString>("nazwa");
         QTest::newRow("ñ") << QStringLiteral("España/katalog.SV");
         QTest::newRow("ø") << QStringLiteral("Søren/katalog.SV");
         QTest::newRow("Cyrillic") << QStringLiteral("Книги/Мастер.SV");
         QTest::newRow("emoji") << QStringLiteral("📚/półka.SV");
+        QTest::newRow("Windows-1250 that is valid UTF-8: CIĘŻAR") << QStringLiteral("CIĘŻAR/katalog.SV");
+        QTest::newRow("Windows-1250 that is valid UTF-8: DÓŁ") << QStringLiteral("DÓŁ/katalog.SV");
+        QTest::newRow("Windows-1250 that would read as UTF-8") << QStringLiteral("CAFÉ…/katalog.SV");
     }
 
-    void lastFileOutsideWindows1250OpensAtTheNextStart()
+    void lastFileOpensAtTheNextStart()
     {
         QFETCH(QString, nazwa);
         QDir().mkpath(QFileInfo(dane(nazwa)).absolutePath());

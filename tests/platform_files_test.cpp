@@ -89,6 +89,13 @@ private slots:
                                            << "Ścieżka" << "Książki ŻÓŁW";
         QTest::newRow("UTF-8 text") << QByteArray("[Dane]\r\nBaza=/dom/Espa\xc3\xb1" "a/\xd0\x9a.SV\r\n") << "Dane"
                                     << "Baza" << "/dom/España/К.SV";
+        QTest::newRow("Windows-1250 text that is valid UTF-8")
+            << cp1250("[Dane]\r\nBaza=/home/jan/DÓŁ/WĘŻE.SV\r\n") << "Dane" << "Baza" << "/home/jan/DÓŁ/WĘŻE.SV";
+        QTest::newRow("hand-edited UTF-8") << QStringLiteral("[Dane]\r\nBaza=/home/k/Мастер/España.SV\r\n").toUtf8()
+                                           << "Dane" << "Baza" << "/home/k/Мастер/España.SV";
+        QTest::newRow("UTF-8 after a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + QStringLiteral("[Dane]\r\nBaza=/home/jan/DÓŁ.SV\r\n").toUtf8() << "Dane"
+            << "Baza" << "/home/jan/DÓŁ.SV";
     }
 
     void iniReadsStrings()
@@ -289,6 +296,8 @@ private slots:
         QTest::newRow("Cyrillic") << QStringLiteral("/home/k/Мастер и Маргарита.SV") << true;
         QTest::newRow("emoji") << QStringLiteral("/home/k/📚 półka.SV") << true;
         QTest::newRow("Polish") << QStringLiteral("/home/k/Zażółć gęślą jaźń.SV") << false;
+        QTest::newRow("Windows-1250 that is valid UTF-8: CIĘŻAR") << QStringLiteral("/home/jan/CIĘŻAR/katalog.SV") << false;
+        QTest::newRow("Windows-1250 that is valid UTF-8: DÓŁ") << QStringLiteral("/home/jan/DÓŁ/katalog.SV") << false;
         QTest::newRow("blanks at both ends") << QStringLiteral("  /home/k/a.SV ") << false;
         QTest::newRow("enclosing quotes") << QStringLiteral("\"/home/k/a.SV\"") << false;
         QTest::newRow("one quote") << QStringLiteral("\"/home/k/a.SV") << false;
@@ -299,6 +308,13 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(bool, utf8);
+        // Alone in a new file, where no other text shows the encoding; UTF-8 after a byte-order mark.
+        const QString alone = m_dir.filePath(QStringLiteral("alone.ini"));
+        QFile::remove(alone);
+        QVERIFY(IniFile(alone).writeString(QStringLiteral("Dane"), QStringLiteral("Baza"), value));
+        QCOMPARE(IniFile(alone).readString(QStringLiteral("Dane"), QStringLiteral("Baza")), value);
+        QCOMPARE(readBytes(alone).startsWith("\xEF\xBB\xBF[Dane]"), utf8);
+
         QVERIFY(writeBytes(iniPath(), cp1250("[Ogolne]\r\nKatalogZdjecia=/dom/Zdjęcia ŁÓDŹ\r\n")));
         QVERIFY(IniFile(iniPath()).writeString(QStringLiteral("Dane"), QStringLiteral("Baza"), value));
         const IniFile ini(iniPath());
@@ -352,6 +368,9 @@ private slots:
         QTest::newRow("Polish") << QStringLiteral("Powieść") << false;
         QTest::newRow("Cyrillic") << QStringLiteral("Фантастика") << true;
         QTest::newRow("ñ and emoji") << QStringLiteral("Español 📚") << true;
+        QTest::newRow("Windows-1250 that is valid UTF-8: WĘŻE") << QStringLiteral("WĘŻE") << false;
+        QTest::newRow("Windows-1250 that is valid UTF-8: DÓŁ") << QStringLiteral("DÓŁ") << false;
+        QTest::newRow("Windows-1250 that would read as UTF-8") << QStringLiteral("CAFÉ…") << true;
     }
 
     void dictionaryAndLayoutKeepEveryCharacter()
@@ -364,6 +383,7 @@ private slots:
         QVERIFY(!dictionary.isEmpty());
         QCOMPARE(PlikKategorii::Wczytaj(dictionary), (QStringList{QStringLiteral("Poradniki"), text}));
         QCOMPARE(readBytes(dictionary).contains(text.toUtf8()), utf8);
+        QCOMPARE(readBytes(dictionary).startsWith("\xEF\xBB\xBF"), utf8);
 
         const QString layout = m_dir.filePath(QStringLiteral("Ksiazki.txt"));
         QVERIFY(UkladKolumn::Zapisz(layout, {{text, 120, 2, true}, {QStringLiteral("Tytuł"), 80, 4, true}}));
@@ -371,6 +391,42 @@ private slots:
         QCOMPARE(read.size(), 2);
         QCOMPARE(read[0].Naglowek, text);
         QCOMPARE(read[1].Naglowek, QStringLiteral("Tytuł"));
+        QVERIFY(UkladKolumn::Zapisz(layout, {{text, 120, 2, true}}));
+        QCOMPARE(UkladKolumn::Wczytaj(layout).value(0).Naglowek, text);
+        QCOMPARE(readBytes(layout).startsWith("\xEF\xBB\xBF"), utf8);
+    }
+
+    // Files of either encoding read right: old and hand-edited ones.
+    void dictionaryAndLayoutReadEitherEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("start");   // what the file starts with
+        QTest::addColumn<QByteArray>("name");    // the name's bytes
+        QTest::addColumn<QString>("text");
+        const QByteArray none;
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("Windows-1250 that is valid UTF-8: WĘŻE") << none << cp1250("WĘŻE") << "WĘŻE";
+        QTest::newRow("Windows-1250 that is valid UTF-8: DÓŁ") << none << cp1250("DÓŁ") << "DÓŁ";
+        QTest::newRow("Windows-1250") << none << cp1250("Powieść") << "Powieść";
+        QTest::newRow("UTF-8 without a byte-order mark: Мастер") << none << QByteArray("Мастер") << "Мастер";
+        QTest::newRow("UTF-8 without a byte-order mark: España") << none << QByteArray("España") << "España";
+        QTest::newRow("UTF-8 after a byte-order mark") << mark << QByteArray("WĘŻE") << "WĘŻE";
+    }
+
+    void dictionaryAndLayoutReadEitherEncoding()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, text);
+        const QString dictionary = m_dir.filePath(QStringLiteral("kategorie.txt"));
+        QVERIFY(writeBytes(dictionary, start + "Poradniki\r\n" + name + "\r\n"));
+        QCOMPARE(PlikKategorii::Wczytaj(dictionary), (QStringList{QStringLiteral("Poradniki"), text}));
+
+        const QString layout = m_dir.filePath(QStringLiteral("Ksiazki.txt"));
+        QVERIFY(writeBytes(layout, start + "Poradniki,80,4,1\r\n" + name + ",120,2,1\r\n"));
+        const ListaKolumn read = UkladKolumn::Wczytaj(layout);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].Naglowek, QStringLiteral("Poradniki"));
+        QCOMPARE(read[1].Naglowek, text);
     }
 
     // Readers of the program's files take a pipe in a file's place for no file: opening one to read would wait
