@@ -133,6 +133,15 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
     Drukarka = &RaportyWspolne::Drukarka();
 }
 
+TfrmPreview::~TfrmPreview()
+{
+    // The base hides the window as it is destroyed, and the combo losing the focus then emits activated:
+    // by then this form is no longer whole, so nothing of the combo may reach it.
+    disconnect(cmb, nullptr, this, nullptr);
+    cmb->removeEventFilter(this);
+    cmb->lineEdit()->removeEventFilter(this);
+}
+
 void TfrmPreview::WczytajRaport(const RaportDoPodgladu &raport)
 {
     TytulRaportu = raport.TytulRaportu;

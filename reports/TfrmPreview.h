@@ -23,6 +23,7 @@ class TfrmPreview : public QDialog
     Q_OBJECT
 public:
     explicit TfrmPreview(QWidget *parent = nullptr);
+    ~TfrmPreview() override;
 
     QComboBox *cmb;
     QPushButton *Button5;

@@ -197,7 +197,7 @@ private slots:
         for (int i = 1; i < 5000; ++i)
             szeroki += ";A" + QByteArray::number(i);
         szeroki += "\r\nx;y\r\n";
-        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\x08\x06", 26)
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26)
                                  << QStringLiteral("Plik nie jest plikiem tekstowym CSV: *");
         QTest::newRow("neither UTF-8 nor Windows-1250") << QByteArray("Tytu\x98;\xFF\r\n")
                                                         << QStringLiteral("Plik nie jest plikiem tekstowym CSV: *");

@@ -315,7 +315,7 @@ private slots:
     void filesThatAreNotText_data()
     {
         QTest::addColumn<QByteArray>("bajty");
-        QTest::newRow("PNG picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+        QTest::newRow("PNG picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
         QTest::newRow("NUL in text") << QByteArray("Tytu\xB3;a\0b", 9);
         QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE" "a\0;\0b\0", 8);
         QTest::newRow("neither UTF-8 nor Windows-1250") << QByteArray("a;\x98\xFF");
