@@ -16,6 +16,9 @@
 #include <QTextLayout>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // A page whose print area is 300 x 200 document pixels.
@@ -374,6 +377,42 @@ private slots:
 
     // A column of numbers is as wide as its widest number even when the table is narrowed to the page: the
     // number is not broken and does not reach past its cell into the next one.
+    // A line too narrow for "label amount" breaks after the label, never between an amount's thousands; a
+    // blank before a year or a longer number stays a place to break.
+    void amountsAreNotBrokenAtTheirThousands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");   // the same text with the line break where it belongs
+        QTest::newRow("price") << QStringLiteral("cena: 1 299,01") << QStringLiteral("cena:\n1 299,01");
+        QTest::newRow("millions") << QStringLiteral("cena: 9 999 999,62") << QStringLiteral("cena:\n9 999 999,62");
+        QTest::newRow("Cyrillic, laid out by Qt") << QStringLiteral("цена: 1 299,01") << QStringLiteral("цена:\n1 299,01");
+        QTest::newRow("years are separate") << QStringLiteral("lata 1961 1962") << QStringLiteral("lata 1961\n1962");
+    }
+
+    void amountsAreNotBrokenAtTheirThousands()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const ReportLayout layout;
+        const QStringList lines = shown.split(u'\n');
+        int width = 0;
+        for (const QString &line : lines)
+            width = std::max(width, int(std::ceil(paintedWidth(layout, line, 0))) + 2);
+        QVERIFY(paintedWidth(layout, text, 0) > width);
+        auto paint = [&](const QString &t) {
+            ReportItem item;
+            item.text = t;
+            item.paragraphStyle = 7;
+            QImage image(width + 20, layout.itemHeight(item, width) + 10, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            layout.paintItem(painter, item, 0, 0, width);
+            return image;
+        };
+        QCOMPARE(layout.textHeight(text, 0, width), layout.textHeight(shown, 0, width));
+        QCOMPARE(paint(text), paint(shown));
+    }
+
     void numbersKeepTheirWidth_data()
     {
         QTest::addColumn<QString>("number");

@@ -198,6 +198,10 @@ private slots:
         QTest::newRow("above 32767 is negative") << QStringLiteral("\uFF21") << QByteArray("\\u-223?");
         QTest::newRow("control characters dropped") << QStringLiteral("a\x01\x1b\rb") << QByteArray("ab");
         QTest::newRow("tab and line break") << QStringLiteral("a\tb\nc") << QByteArray("a\\tab b\\line c");
+        QTest::newRow("thousands kept together") << QStringLiteral("cena: 1 299,01 z 12 345 678,90")
+                                                 << QByteArray("cena: 1\\~299,01 z 12\\~345\\~678,90");
+        QTest::newRow("other blanks between digits") << QStringLiteral("1961 1962, 12 34, 1 2345")
+                                                     << QByteArray("1961 1962, 12 34, 1 2345");
     }
 
     void rtfEscapes()

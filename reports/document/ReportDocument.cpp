@@ -100,3 +100,10 @@ void ReportTable::deleteColumns(int at, int count)
     m_cells = std::move(kept);
     m_columns -= count;
 }
+
+bool isThousandsBlank(QStringView text, qsizetype i)
+{
+    const auto digit = [&](qsizetype at) { return at >= 0 && at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+    return i > 0 && i < text.size() && text[i] == u' ' && digit(i - 1) && digit(i + 1) && digit(i + 2)
+        && digit(i + 3) && !digit(i + 4);
+}

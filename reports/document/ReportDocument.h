@@ -115,3 +115,7 @@ struct ReportDocument {
     // Puts a page break before the item at that index of the body.
     void setPageBreakBefore(int index, bool on = true) { body.items.at(size_t(index)).pageBreakBefore = on; }
 };
+
+// The blank at i separates the thousands of a number ("1 299,00"): a digit before it and a group of exactly
+// three digits after it. A line is never broken there.
+bool isThousandsBlank(QStringView text, qsizetype i);

@@ -8,12 +8,17 @@
 
 namespace {
 
-// Line breaks inside one paragraph's text become line separators; CR of CR LF goes.
+// Line breaks inside one paragraph's text become line separators; CR of CR LF goes; a number's thousands
+// blanks become non-breaking.
 QString layoutText(const QString &text)
 {
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
     QString t = text;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (isThousandsBlank(t, i))
+            t[i] = QChar::Nbsp;
+    }
+    if (!t.contains(u'\n') && !t.contains(u'\r'))
+        return t;
     t.remove(u'\r');
     t.replace(u'\n', QChar::LineSeparator);
     return t;
@@ -286,7 +291,7 @@ bool ReportLayout::wrapLines(const QString &text, size_t style, qreal width, std
                 const float a = advance(line[i].unicode(), style);
                 if (a < 0)
                     return false;
-                if (line[i] == u' ') {
+                if (line[i] == u' ' && !isThousandsBlank(line, i)) {
                     used += a;   // blanks hang at the end of a line
                     afterBlank = i + 1;
                     continue;

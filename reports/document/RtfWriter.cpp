@@ -263,9 +263,11 @@ QByteArray escape(const QString &text)
     const QHash<char16_t, char> &bytes = cp1250Bytes();
     QByteArray out;
     out.reserve(text.size() + 8);
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c == u'\\' || c == u'{' || c == u'}') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (isThousandsBlank(text, i)) {
+            out += "\\~";   // a number is not broken between its thousands
+        } else if (c == u'\\' || c == u'{' || c == u'}') {
             out += '\\';
             out += char(c);
         } else if (c == u'\t') {
