@@ -162,7 +162,7 @@ void TFormSlownikDrzew::WypelnijWyborPolaSzukania()
 
 void TFormSlownikDrzew::WczytajKonfiguracje()
 {
-    const IniFile ini(PlikKonfiguracji);
+    const IniContents ini(PlikKonfiguracji);   // the file read once for all of them
     AktualizujNaStarcie = ini.readInteger(sekcjaOgolne, QStringLiteral("Aktualizuj"), 0);
     RozmiarGrupy = ini.readInteger(sekcjaOgolne, QStringLiteral("MaxGrupa"), 100);
     OstatnieSprawdzenie = ini.readInteger(sekcjaOgolne, QStringLiteral("OstatnieSpr"), 0);

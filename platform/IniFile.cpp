@@ -4,7 +4,6 @@
 #include "platform/ZapisPliku.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -28,7 +27,7 @@ QString decodeText(const QByteArray &bytes)
 Lines readLines(const QString &path)
 {
     // A pipe or a device would block the read or never end it.
-    if (!QFileInfo(path).isFile())
+    if (CzyNieZwyklyPlik(path))
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
