@@ -6,6 +6,7 @@
 
 #include "platform/OrderedParallel.h"
 #include "storage/CzytaniePorcjami.h"
+#include "storage/ZnakiXml.h"
 
 #include <QFile>
 
@@ -230,6 +231,9 @@ TDM::WynikWPorcjach TDM::wczytajStrumieniem(ZrodloPliku &zrodlo, const QByteArra
 bool TDM::wczytajJakoDokument(QByteArray &bufor, const QByteArray &nazwaKorzenia, const QString &haslo,
                               const StanPliku &stan, TObiektyQZ *kolekcja)
 {
+    // The parser takes characters that XML does not allow and references it does not know as they come.
+    if (!PoprawneZnakiXml(bufor.constData(), bufor.size()))
+        return false;
     pugi::xml_document dokument;
     if (!dokument.load_buffer_inplace(bufor.data(), size_t(bufor.size()), opcjeParsowania, pugi::encoding_auto))
         return false;

@@ -1,5 +1,7 @@
 #include "storage/CzytaniePorcjami.h"
 
+#include "storage/ZnakiXml.h"
+
 #include <pthread.h>
 #include <sys/stat.h>
 
@@ -96,7 +98,13 @@ bool niezwykla(const char *dane, qsizetype dlugosc)
 bool czytajPorcje(char *dane, qsizetype dlugosc, pugi::xml_document &dokument, TObiektyQZ *kolekcja,
                   CzytnikObiektu &czytnik, Porcja &porcja)
 {
-    if (niezwykla(dane, dlugosc))
+    if (niezwykla(dane, dlugosc) || !PoprawneZnakiXml(dane, dlugosc))
+        return false;
+    // Text ending in a lone '<' parses as that text alone, and a byte-order mark at the start is skipped:
+    // inside Obiekty the one is no markup and the other a text.
+    if (dlugosc > 0 && dane[dlugosc - 1] == '<')
+        return false;
+    if (dlugosc >= 3 && std::memcmp(dane, "\xEF\xBB\xBF", 3) == 0)
         return false;
     // Parsing in place, pugixml takes the buffer's last byte for its terminator: given the piece alone, a
     // piece ending in text would lose that text's last character, and a text of one character (besides
@@ -418,6 +426,8 @@ bool SprawdzUklad(const Poczatek &poczatek, QByteArrayView ogon, const QByteArra
     // text between is exactly its children.
     QByteArray szkielet = poczatek.tekst.left(poczatek.koniecOtwarcia);
     szkielet.append(ogon);
+    if (!PoprawneZnakiXml(szkielet.constData(), szkielet.size()))
+        return false;
     if (!uklad.szkielet.load_buffer(szkielet.constData(), size_t(szkielet.size()), opcjeParsowania,
                                     pugi::encoding_auto))
         return false;

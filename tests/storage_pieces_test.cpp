@@ -149,7 +149,25 @@ private slots:
         QTest::newRow("a close tag of Obiekty in the middle")
             << srodek(wzor, "</Obiekty><Obiekty Liczba=\"1\">") << QString() << false;
         QTest::newRow("quotes holding markup")
-            << srodek(wzor, "<Obiekt ID=\"11\" Tytul='a<Obiekt ID=\"12\"/>'/>") << QString() << true;
+            << srodek(wzor, "<Obiekt ID=\"11\" Tytul='a<Obiekt ID=\"12\"/>'/>") << QString() << false;
+        QTest::newRow("text and a lone '<' before a book") << srodek(wzor, "x<") << QString() << false;
+        QTest::newRow("protected, text and a lone '<' before a book") << srodek(wzor, "x<") << QStringLiteral("tajne")
+                                                                      << false;
+        QTest::newRow("Windows-1250 bytes in a book") << srodek(wzor, "<Obiekt ID=\"7\" Tytul=\"\xBF\xF3\xB3w\"/>")
+                                                      << QString() << false;
+        QTest::newRow("a reference to NUL in a book") << srodek(wzor, "<Obiekt ID=\"7\" Tytul=\"przed&#0;po\"/>")
+                                                      << QString() << false;
+        QTest::newRow("a reference to U+FFFE in a book") << srodek(wzor, "<Obiekt ID=\"7\" Tytul=\"a&#xFFFE;\"/>")
+                                                         << QString() << false;
+        QTest::newRow("a reference to an emoji in a book")
+            << srodek(wzor, "<Obiekt ID=\"7\" Tytul=\"a&#x1F600;&#9;\"/>") << QString() << true;
+        // Right after the start tag of Obiekty: a text child there, counted by Liczba or not.
+        const qsizetype poOtwarciu = wzor.indexOf('>', wzor.indexOf("<Obiekty")) + 1;
+        QTest::newRow("a byte-order mark after the Obiekty start tag")
+            << QByteArray(wzor).insert(poOtwarciu, "\xEF\xBB\xBF") << QString() << false;
+        QTest::newRow("a byte-order mark after the Obiekty start tag, counted")
+            << QByteArray(wzor).insert(poOtwarciu, "\xEF\xBB\xBF").replace(liczba, "Liczba=\"41\"") << QString()
+            << false;
         QTest::newRow("an element that is not a book") << srodek(wzor, "<Inny ID=\"3\"/>") << QString() << true;
         QByteArray dlugiKoniec = wzor;
         dlugiKoniec.insert(wzor.lastIndexOf("</BazaKsiazki>"), "<!-- " + QByteArray(5000, 'x') + " -->\r\n");
@@ -197,14 +215,18 @@ private slots:
         QTest::newRow("comment") << QByteArray("<!--k-->") << true << true;
         QTest::newRow("CDATA") << QByteArray("<![CDATA[<Obiekt ID=\"7\"/>]]>") << false << false;
         QTest::newRow("entity") << QByteArray("&amp;") << false << true;
-        QTest::newRow("an unknown entity") << QByteArray("&nic;") << false << true;
-        QTest::newRow("a lone lead byte") << QByteArray("\xC5") << true << true;
+        QTest::newRow("an unknown entity") << QByteArray("&nic;") << false << false;
+        QTest::newRow("a lone lead byte") << QByteArray("\xC5") << true << false;
         QTest::newRow("a three-byte character") << QStringLiteral("„").toUtf8() << false << true;
-        QTest::newRow("invalid UTF-8") << QByteArray("\xFF\xFE") << false << true;
+        QTest::newRow("invalid UTF-8") << QByteArray("\xFF\xFE") << false << false;
         QTest::newRow("a number held twice") << QByteArray("<Obiekt ID=\"101\" Tytul=\"drugi\"/>") << false << true;
         QTest::newRow("an invalid UTF-8 value") << QByteArray("<Obiekt ID=\"7\" Tytul=\"\xC5\xFF\xE2\x80\"/>")
-                                                << false << true;
+                                                << false << false;
         QTest::newRow("an element that is not a book") << QByteArray("<Inny/>") << false << true;
+        QTest::newRow("text and a lone '<'") << QByteArray("x<") << true << false;
+        QTest::newRow("a lone '<'") << QByteArray("<") << false << false;
+        QTest::newRow("a reference to NUL") << QByteArray("&#0;") << false << false;
+        QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF") << false << true;
     }
 
     void everyCutReadsAsOneDocument()

@@ -457,6 +457,41 @@ private slots:
             << z("<Obiekt ID=\"2147483647\"/><Obiekt ID=\"1\"/><Obiekt ID=\"2147483647\"/>", "3") << bez << bez
             << true << 0 << 3 << 2147483647 << bez << 1 << true << QStringLiteral("2147483647,1,2");
 
+        // Text that is not well-formed XML is refused, leaving the file as it is, never read with its
+        // characters changed or dropped.
+        const std::pair<const char *, QByteArray> zleZnaki[] = {
+            {"Windows-1250 bytes", "\xBF\xF3\xB3w"},
+            {"a reference to NUL", "przed&#0;po"},
+            {"a reference to a control character", "a&#1;b"},
+            {"a reference to U+FFFE", "a&#xFFFE;b"},
+            {"a reference to a surrogate", "a&#xD800;b"},
+            {"a reference beyond Unicode", "a&#x110000;b"},
+            {"a reference with a capital X", "a&#X41;b"},
+            {"a reference without digits", "a&#;b"},
+            {"a reference without a semicolon", "a&#65b"},
+            {"an unknown entity", "a&nic;b"},
+            {"a lone ampersand", "a & b"},
+            {"a raw control character", "a\x01" "b"},
+            {"a raw U+FFFE", "a\xEF\xBF\xBE" "b"},
+            {"an overlong sequence", "a\xC0\xAF" "b"},
+            {"a surrogate in UTF-8", "a\xED\xA0\x80" "b"},
+            {"a sequence cut short", "a\xC5"},
+            {"a '<' in a value", "a<b"},
+        };
+        for (const auto &[nazwa, wartosc] : zleZnaki)
+            QTest::newRow(nazwa) << z("<Obiekt ID=\"3\" Tytul=\"" + wartosc + "\"/>") << bez << bez << false << 0 << 1
+                                 << 99 << bez << 0 << false << QString();
+        QTest::newRow("a control character in a comment") << z("<!-- \x02 --><Obiekt ID=\"3\"/>", "2") << bez << bez
+                                                           << false << 0 << 1 << 99 << bez << 0 << false << QString();
+        QTest::newRow("Windows-1250 bytes in an element name") << z("<Obiekt\xB3 ID=\"3\"/>") << bez << bez << false
+                                                                << 0 << 1 << 99 << bez << 0 << false << QString();
+        QTest::newRow("an unknown entity between books") << z("&nic;<Obiekt ID=\"3\"/>", "2") << bez << bez << false
+                                                         << 0 << 1 << 99 << bez << 0 << false << QString();
+        QTest::newRow("'&' and '<' in comments, CDATA and instructions")
+            << z("<!-- a & <b> --><![CDATA[ & < ]]><?pi & < ?><Obiekt ID=\"3\" Tytul=\"&#x1F600;&#9;&amp;&#0065;\"/>",
+                 "4")
+            << bez << bez << true << 0 << 1 << 5 << bez << 1 << false << QStringLiteral("3");
+
         const QByteArray chroniony = z("<Obiekt ID=\"3\" Tytul=\"Tajny\"/>");
         const QString dobre = QStringLiteral("dobreHaslo");
         QTest::newRow("protected, right password") << chroniony << dobre << dobre << true << 1 << 1 << 5 << dobre << 1 << false << QString();
