@@ -1,6 +1,6 @@
 #include "core/CzytnikCSV.h"
 
-#include "core/Funkcjegeo.h"
+#include <algorithm>
 
 namespace {
 
@@ -12,13 +12,30 @@ bool czyKoniecLinii(QChar c)
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-// A field ="..." read by RozdzielLinie from its quoted form "=""...""" : the text inside.
-void tekstZeWzoru(QString &pole)
+bool czyOdstep(QChar c)
 {
-    if (pole.size() >= 3 && pole[1] == cudzyslow && pole.back() == cudzyslow) {
-        pole = pole.mid(2, pole.size() - 3);
-        pole.replace(QLatin1String("\"\""), QLatin1String("\""));
-    }
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The text between quotes with each doubled quote read as one.
+QString bezPodwojen(QStringView tekst)
+{
+    QString wynik = tekst.toString();
+    if (wynik.contains(cudzyslow))
+        wynik.replace(QLatin1String("\"\""), QLatin1String("\""));
+    return wynik;
+}
+
+// ="..." as a spreadsheet writes a number kept as text: the text inside, when it holds no quote.
+bool tekstWzoru(const QString &wartosc, QString &wewnatrz)
+{
+    if (wartosc.size() < 3 || !wartosc.startsWith(QLatin1String("=\"")) || wartosc.back() != cudzyslow)
+        return false;
+    const QStringView srodek = QStringView(wartosc).mid(2, wartosc.size() - 3);
+    if (srodek.contains(cudzyslow))
+        return false;
+    wewnatrz = srodek.toString();
+    return true;
 }
 
 }
@@ -33,42 +50,132 @@ bool CzytnikCSV::Nastepny(QStringList &pola, qsizetype najwiecejPol)
 {
     while (m_pozycja < m_tekst.size()) {
         const qsizetype start = m_pozycja;
-        const qsizetype koniec = koniecRekordu(start);
-        if (koniec < 0) {
-            pomin(m_linia);
-            m_pozycja = poczatekNastepnejLinii(start);
+        if (czyPustaLinia(start)) {
+            m_pozycja = zaKoncemLinii(start);
             ++m_linia;
             continue;
         }
-        m_pozycja = poczatekNastepnejLinii(koniec);
-        ++m_linia;
-        if (m_wieleLinii) {
-            for (qsizetype i = poczatekNastepnejLinii(start); i < koniec; i = poczatekNastepnejLinii(i))
-                ++m_linia;
+        qsizetype zachowane = najwiecejPol;
+        if (m_tylkoNaglowek && m_szerokosc > 0)
+            zachowane = std::min(zachowane, m_szerokosc);
+        if (!skanuj(start, zachowane)) {
+            pomin(m_linia);
+            qsizetype koniec = start;
+            while (koniec < m_tekst.size() && !czyKoniecLinii(m_tekst[koniec]))
+                ++koniec;
+            m_pozycja = zaKoncemLinii(koniec);
+            ++m_linia;
+            continue;
         }
-        if (m_szerokosc == 0) {
-            // The header: from here on a quoted field's lines are weighed against its width.
+        m_liniaRekordu = m_linia;
+        m_linia += 1 + m_liniiWewnatrz;
+        m_pozycja = zaKoncemLinii(m_koniecRekordu);
+        if (m_szerokosc == 0)
             m_szerokosc = m_liczbaPol;
-            m_ostatnieWnetrze = Wnetrze();
-        }
-        if (m_liczbaPol > najwiecejPol) {
-            pola.clear();
+        pola.clear();
+        if (m_liczbaPol > najwiecejPol)
             return true;
-        }
-        const qsizetype koniecPol = m_tylkoNaglowek && m_koniecNaglowka >= 0 ? m_koniecNaglowka : koniec;
-        QString rekord = m_tekst.mid(start, koniecPol - start);
-        for (qsizetype k = m_rownaSie.size() - 1; k >= 0; --k) {
-            if (m_rownaSie[k] < koniecPol)
-                rekord.remove(m_rownaSie[k] - start, 1);
-        }
-        RozdzielLinie(rekord, m_separator, pola);
-        for (QString &pole : pola) {
-            if (pole.startsWith(QLatin1Char('=')))
-                tekstZeWzoru(pole);
-        }
+        pola.reserve(m_pola.size());
+        for (const Pole &pole : std::as_const(m_pola))
+            pola.append(wartosc(pole));
         return true;
     }
     return false;
+}
+
+bool CzytnikCSV::skanuj(qsizetype start, qsizetype najwiecejPol)
+{
+    const qsizetype n = m_tekst.size();
+    m_pola.clear();
+    m_liczbaPol = 0;
+    m_liniiWewnatrz = 0;
+    qsizetype i = start;
+    for (;;) {
+        Pole pole;
+        pole.poczatek = i;
+        const bool wzor = i + 1 < n && m_tekst[i] == QLatin1Char('=') && m_tekst[i + 1] == cudzyslow;
+        if (wzor || (i < n && m_tekst[i] == cudzyslow)) {
+            qsizetype j = pole.tresc = i + (wzor ? 2 : 1);
+            int linie = 0;
+            for (;;) {
+                if (j >= n)
+                    return false;   // never closed
+                const QChar c = m_tekst[j];
+                if (c == cudzyslow) {
+                    if (j + 1 < n && m_tekst[j + 1] == cudzyslow) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (j + 1 == n || m_tekst[j + 1] != QLatin1Char('\n'))))
+                    ++linie;
+                ++j;
+            }
+            pole.zamkniecie = j;
+            qsizetype k = j + 1;
+            while (k < n && czyOdstep(m_tekst[k]))
+                ++k;
+            const bool naKoncuPola = k == n || m_tekst[k] == m_separator || czyKoniecLinii(m_tekst[k]);
+            if (!naKoncuPola && linie > 0)
+                return false;   // the quote that opened the field was a stray one
+            while (k < n && m_tekst[k] != m_separator && !czyKoniecLinii(m_tekst[k]))
+                ++k;
+            if (k == j + 1)
+                pole.rodzaj = wzor ? Rodzaj::Wzor : Rodzaj::Cytowane;
+            else
+                pole.rodzaj = wzor ? Rodzaj::Surowe : Rodzaj::CytowaneDalej;
+            m_liniiWewnatrz += linie;
+            i = k;
+        } else {
+            pole.tresc = i;
+            while (i < n && m_tekst[i] != m_separator && !czyKoniecLinii(m_tekst[i]))
+                ++i;
+        }
+        pole.koniec = i;
+        ++m_liczbaPol;
+        if (m_pola.size() < najwiecejPol)
+            m_pola.append(pole);
+        if (i < n && m_tekst[i] == m_separator) {
+            ++i;
+            continue;
+        }
+        m_koniecRekordu = i;
+        return true;
+    }
+}
+
+QString CzytnikCSV::wartosc(const Pole &pole) const
+{
+    const QStringView tekst(m_tekst);
+    switch (pole.rodzaj) {
+    case Rodzaj::Zwykle:
+    case Rodzaj::Surowe:
+        return tekst.mid(pole.poczatek, pole.koniec - pole.poczatek).toString();
+    case Rodzaj::CytowaneDalej:
+        return bezPodwojen(tekst.mid(pole.tresc, pole.zamkniecie - pole.tresc))
+            .append(tekst.mid(pole.zamkniecie + 1, pole.koniec - pole.zamkniecie - 1));
+    case Rodzaj::Cytowane: {
+        QString wynik = bezPodwojen(tekst.mid(pole.tresc, pole.zamkniecie - pole.tresc));
+        tekstWzoru(wynik, wynik);
+        return wynik;
+    }
+    case Rodzaj::Wzor: {
+        const QString wewnatrz = bezPodwojen(tekst.mid(pole.tresc, pole.zamkniecie - pole.tresc));
+        if (wewnatrz.contains(cudzyslow))
+            return tekst.mid(pole.poczatek, pole.koniec - pole.poczatek).toString();
+        return wewnatrz;
+    }
+    }
+    return QString();
+}
+
+bool CzytnikCSV::czyPustaLinia(qsizetype poczatek) const
+{
+    qsizetype i = poczatek;
+    while (i < m_tekst.size() && czyOdstep(m_tekst[i]))
+        ++i;
+    return i == m_tekst.size() || czyKoniecLinii(m_tekst[i]);
 }
 
 void CzytnikCSV::pomin(int linia)
@@ -78,7 +185,7 @@ void CzytnikCSV::pomin(int linia)
         m_numeryPominietych.append(linia);
 }
 
-qsizetype CzytnikCSV::poczatekNastepnejLinii(qsizetype pozycja) const
+qsizetype CzytnikCSV::zaKoncemLinii(qsizetype pozycja) const
 {
     const qsizetype n = m_tekst.size();
     while (pozycja < n && !czyKoniecLinii(m_tekst[pozycja]))
@@ -86,119 +193,5 @@ qsizetype CzytnikCSV::poczatekNastepnejLinii(qsizetype pozycja) const
     if (pozycja < n && m_tekst[pozycja] == QLatin1Char('\r') && pozycja + 1 < n
         && m_tekst[pozycja + 1] == QLatin1Char('\n'))
         return pozycja + 2;
-    return qMin(pozycja + 1, n);
-}
-
-bool CzytnikCSV::czyZamykaPole(qsizetype zamkniecie) const
-{
-    const qsizetype n = m_tekst.size();
-    qsizetype i = zamkniecie + 1;
-    while (i < n && (m_tekst[i] == QLatin1Char(' ') || m_tekst[i] == QLatin1Char('\t')))
-        ++i;
-    return i == n || m_tekst[i] == m_separator || czyKoniecLinii(m_tekst[i]);
-}
-
-// The result holds for every line start up to the line where the scan ended, so a text of many open quotes
-// is still scanned only once.
-CzytnikCSV::Wnetrze CzytnikCSV::wnetrze(qsizetype poczatekLinii)
-{
-    if (poczatekLinii >= m_ostatnieWnetrze.od && poczatekLinii <= m_ostatnieWnetrze.doLinii)
-        return m_ostatnieWnetrze;
-    Wnetrze wynik;
-    wynik.od = poczatekLinii;
-    const qsizetype n = m_tekst.size();
-    qsizetype separatory = 0;
-    const auto caly = [&] { return m_szerokosc >= 2 && separatory >= m_szerokosc - 1; };
-    qsizetype i = poczatekLinii;
-    for (;;) {
-        if (i >= n) {
-            wynik.doLinii = n;
-            break;
-        }
-        const QChar c = m_tekst[i];
-        if (c == cudzyslow) {
-            if (i + 1 < n && m_tekst[i + 1] == cudzyslow) {
-                i += 2;
-                continue;
-            }
-            wynik.cudzyslow = i;
-            wynik.koniec = !caly() && czyZamykaPole(i) ? Koniec::Zamkniety : Koniec::Zablakany;
-            wynik.doLinii = poczatekLinii;
-            break;
-        }
-        if (czyKoniecLinii(c)) {
-            if (caly()) {
-                wynik.koniec = Koniec::Zablakany;
-                wynik.doLinii = poczatekLinii;
-                break;
-            }
-            i = poczatekNastepnejLinii(i);
-            poczatekLinii = i;
-            separatory = 0;
-            continue;
-        }
-        if (c == m_separator)
-            ++separatory;
-        ++i;
-    }
-    m_ostatnieWnetrze = wynik;
-    return wynik;
-}
-
-// Follows the quoting of RozdzielLinie: a quote opens a field only where the field is still empty (the
-// record's leading blanks are trimmed away), and inside a field two quotes stand for one.
-qsizetype CzytnikCSV::koniecRekordu(qsizetype start)
-{
-    const qsizetype n = m_tekst.size();
-    m_liczbaPol = 1;
-    m_koniecNaglowka = -1;
-    m_wieleLinii = false;
-    m_rownaSie.clear();
-    qsizetype i = start;
-    while (i < n && m_tekst[i].unicode() <= 0x20 && !czyKoniecLinii(m_tekst[i]))
-        ++i;
-    qsizetype poczatekPola = i;
-    bool wCudzyslowie = false;
-    bool polePuste = true;
-    while (i < n) {
-        const QChar c = m_tekst[i];
-        if (wCudzyslowie) {
-            if (c == cudzyslow) {
-                if (i + 1 < n && m_tekst[i + 1] == cudzyslow) {
-                    polePuste = false;
-                    ++i;
-                } else {
-                    wCudzyslowie = false;
-                }
-            } else if (czyKoniecLinii(c)) {
-                const Wnetrze reszta = wnetrze(poczatekNastepnejLinii(i));
-                if (reszta.koniec != Koniec::Zamkniety)
-                    return -1;
-                m_wieleLinii = true;
-                polePuste = false;
-                wCudzyslowie = false;
-                i = reszta.cudzyslow;
-            } else {
-                polePuste = false;
-            }
-        } else if (czyKoniecLinii(c)) {
-            return i;
-        } else if (c == m_separator) {
-            if (m_liczbaPol == m_szerokosc)
-                m_koniecNaglowka = i;
-            ++m_liczbaPol;
-            polePuste = true;
-            poczatekPola = i + 1;
-        } else if (polePuste && c == cudzyslow) {
-            wCudzyslowie = true;
-        } else if (i == poczatekPola && c == QLatin1Char('=') && i + 1 < n && m_tekst[i + 1] == cudzyslow) {
-            m_rownaSie.append(i);
-            wCudzyslowie = true;
-            ++i;
-        } else {
-            polePuste = false;
-        }
-        ++i;
-    }
-    return wCudzyslowie ? -1 : n;
+    return std::min(pozycja + 1, n);
 }

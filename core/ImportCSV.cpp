@@ -105,6 +105,10 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
     QStringList pola;
     // The first record is the header.
     const bool naglowek = czytnik.Nastepny(pola);
+    if (czytnik.PominieteLinie() > 0) {
+        wynik.NaglowekBledny = true;
+        return wynik;
+    }
     czytnik.PomijajPolaPozaNaglowkiem();
     while (naglowek && czytnik.Nastepny(pola)) {
         auto ksiazka = std::make_unique<TObiektQZ>(&katalog);
@@ -123,6 +127,12 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
     wynik.Pominiete = czytnik.PominieteLinie();
     wynik.NumeryPominietych = czytnik.NumeryPominietych();
     return wynik;
+}
+
+QString KomunikatBlednegoNaglowkaCSV()
+{
+    return QStringLiteral("Pierwszy wiersz pliku (nagłówek) zawiera niezamknięty cudzysłów, więc nie można "
+                          "odczytać nazw kolumn. Popraw plik i wczytaj go ponownie.");
 }
 
 int AtrybutDlaKolumnyCSV(const TObiektyQZ &katalog, const QString &nazwa)

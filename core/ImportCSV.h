@@ -10,12 +10,17 @@ class TObiektyQZ;
 constexpr int NajwiecejKolumnCSV = 1000;
 
 // What an import did: books added, lines left out because of a stray or unclosed quote, and the numbers of
-// the first ten of those lines (the file's lines counted from 1).
+// the first ten of those lines (the file's lines counted from 1). NaglowekBledny: the header line itself
+// holds such a quote, so no column can be told and nothing was imported.
 struct WynikImportuCSV {
     int Dodane = 0;
     int Pominiete = 0;
     QList<int> NumeryPominietych;
+    bool NaglowekBledny = false;
 };
+
+// What the user is told when the header line holds a stray or unclosed quote.
+QString KomunikatBlednegoNaglowkaCSV();
 
 // The text stored for a field of a CSV file in an attribute of that kind: money as whole hundredths ("0.29",
 // "0,29" and "1 234,50" read as the amount they show, anything else as 0), yes/no as "1" or empty, dates cut
@@ -24,7 +29,8 @@ QString ZamienPoleCSV(int rodzaj, const QString &pole);
 
 // Adds one new book per record after the header: the field at position k goes to the attribute idKolumn[k]
 // (-1 or an unknown ID: the field is not stored), fields beyond the idKolumn.size() columns are ignored, the
-// date of entry is today. A line whose quote is stray or never closed is left out and counted (CzytnikCSV).
+// date of entry is today. A line whose quote is stray or never closed is left out and counted (CzytnikCSV);
+// when that line is the header, nothing is imported.
 WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
                                    const QList<int> &idKolumn);
 

@@ -59,6 +59,19 @@ Odczyt czytajPlik(const QString &sciezka, QString &tekst, QString &komunikat)
     return Odczyt::Tekst;
 }
 
+// A header field as its row shows it: a field longer than any attribute's name is cut (a file read with the
+// wrong separator may have one of megabytes), so it still maps to nothing by name.
+QString nazwaDoPokazania(const QString &nazwa)
+{
+    constexpr qsizetype najdluzsza = 200;
+    if (nazwa.size() <= najdluzsza)
+        return nazwa;
+    qsizetype dlugosc = najdluzsza;
+    if (nazwa[dlugosc - 1].isHighSurrogate())
+        --dlugosc;
+    return nazwa.left(dlugosc) + QChar(0x2026);
+}
+
 // "Pominięte błędne wiersze: 3 (nr 4, 9, 12)", the first ten numbers.
 QString opisPominietych(const WynikImportuCSV &wynik)
 {
@@ -205,7 +218,12 @@ void TFormImportCSV::Button2Click()
     ListViewPola->clear();
     CzytnikCSV czytnik(tekst, separator());
     QStringList naglowek;
-    if (!czytnik.Nastepny(naglowek, NajwiecejKolumnCSV)) {
+    const bool jestNaglowek = czytnik.Nastepny(naglowek, NajwiecejKolumnCSV);
+    if (czytnik.PominieteLinie() > 0) {
+        Prompts::current().message(KomunikatBlednegoNaglowkaCSV());
+        return;
+    }
+    if (!jestNaglowek) {
         Prompts::current().message(QStringLiteral("Plik jest pusty!"));
         return;
     }
@@ -219,7 +237,7 @@ void TFormImportCSV::Button2Click()
     QList<QTreeWidgetItem *> wiersze;
     wiersze.reserve(naglowek.size());
     for (const QString &nazwa : naglowek) {
-        auto *wiersz = new QTreeWidgetItem({nazwa, bezPola, QString()});
+        auto *wiersz = new QTreeWidgetItem({nazwaDoPokazania(nazwa), bezPola, QString()});
         wiersz->setFlags(wiersz->flags() | Qt::ItemIsUserCheckable);
         wiersz->setCheckState(KolumnaNazwy, Qt::Unchecked);
         wiersze.append(wiersz);
@@ -328,6 +346,10 @@ void TFormImportCSV::BitBtn1Click()
     }
     if (!wczytany) {
         Prompts::current().message(komunikat);
+        return;
+    }
+    if (wynik.NaglowekBledny) {
+        Prompts::current().message(KomunikatBlednegoNaglowkaCSV());
         return;
     }
     komunikat = QStringLiteral("Dane zostały wczytane");

@@ -1,3 +1,4 @@
+#include "core/ImportCSV.h"
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/Formularze.h"
 #include "mainwindow/TFormSlownikDrzew.h"
@@ -202,6 +203,9 @@ private slots:
         QTest::newRow("neither UTF-8 nor Windows-1250") << QByteArray("Tytu\x98;\xFF\r\n")
                                                         << QStringLiteral("Plik nie jest plikiem tekstowym CSV: *");
         QTest::newRow("empty") << QByteArray() << QStringLiteral("Plik jest pusty!");
+        // The header line's quote is never closed: line 2 must not be taken for the header.
+        QTest::newRow("stray quote in the header") << QByteArray("Tytul;\"Autor\r\nLalka;Prus\r\nPotop;Sienkiewicz\r\n")
+                                                   << KomunikatBlednegoNaglowkaCSV();
         QTest::newRow("header of 5,000 fields")
             << szeroki
             << QStringLiteral("Pierwszy wiersz pliku ma 5000 pól, a nagłówek pliku CSV może mieć najwyżej 1000. "
@@ -237,6 +241,24 @@ private slots:
         okno.BitBtn1->click();
         QCOMPARE(katalog().LiczbaObiektow(false), 0);
         QVERIFY(!katalog().CzyZmieniona());
+    }
+
+    // A file read with the wrong separator can have a header field of megabytes: its row shows the start.
+    void longHeaderFieldIsShownCut()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        okno.show();
+        const QByteArray dlugie = "Tytul," + QByteArray(2'000'000, 'x') + ",Autor\r\nA,B,C\r\n";
+        wybierzPlik(okno, prompts, plik(QStringLiteral("dlugi.csv"), dlugie));
+        QCOMPARE(okno.ListViewPola->topLevelItemCount(), 1);
+        const QString pokazana = okno.ListViewPola->topLevelItem(0)->text(0);
+        QCOMPARE(pokazana.size(), 201);
+        QVERIFY(pokazana.startsWith(QStringLiteral("Tytul,xxx")));
+        QCOMPARE(pokazana.back(), QChar(0x2026));
+        okno.Button1->click();
+        QCOMPARE(mapowanie(okno).at(0).left(1), QStringLiteral("T"));   // not mapped
     }
 
     void importWithNothingMappedIsRefused()

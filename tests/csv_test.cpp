@@ -185,39 +185,54 @@ private slots:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("rekordy");
         QTest::addColumn<QString>("pominiete");
-        QTest::newRow("line ends") << "a;b\r\nc;d\ne;f\rg" << "a|b/c|d/e|f/g" << "";
-        QTest::newRow("last line break adds nothing") << "a\r\nb\r\n" << "a/b" << "";
-        QTest::newRow("empty line is a record") << "a\r\n\r\nb" << "a//b" << "";
-        QTest::newRow("line break inside quotes") << "h\r\n\"x\r\ny\";\"z\"\r\nk" << "h/x\r\ny|z/k" << "";
-        QTest::newRow("doubled quote") << "\"a \"\"b\"\"\";c" << "a \"b\"|c" << "";
-        QTest::newRow("quote inside a field opens nothing") << "ab\"c;d\r\ne" << "abc|d/e" << "";
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("line ends") << "a;b\r\nc;d\ne;f\rg" << "a|b/c|d/e|f/g" << "" << QChar(u';');
+        QTest::newRow("last line break adds nothing") << "a\r\nb\r\n" << "a/b" << "" << QChar(u';');
+        QTest::newRow("empty line adds no record") << "a\r\n\r\nb" << "a/b" << "" << QChar(u';');
+        QTest::newRow("line of blanks adds no record") << "a\r\n \t \r\nb" << "a/b" << "" << QChar(u';');
+        QTest::newRow("CR CR LF line ends") << "h\r\r\na\r\r\nb\r\r\n" << "h/a/b" << "" << QChar(u';');
+        QTest::newRow("line break inside quotes") << "h\r\n\"x\r\ny\";\"z\"\r\nk" << "h/x\r\ny|z/k" << "" << QChar(u';');
+        QTest::newRow("doubled quote") << "\"a \"\"b\"\"\";c" << "a \"b\"|c" << "" << QChar(u';');
+        QTest::newRow("quote inside a field is kept") << "ab\"c;d\r\ne" << "ab\"c|d/e" << "" << QChar(u';');
+        QTest::newRow("blanks belong to the fields") << " a ; b \r\n c" << " a | b / c" << "" << QChar(u';');
+        QTest::newRow("text after a closing quote") << "\"a\"b;c" << "ab|c" << "" << QChar(u';');
         QTest::newRow("unclosed quote drops its line only")
-            << "h\r\n\"a;b\r\nc;d\r\ne;f" << "h/c|d/e|f" << "2";
+            << "h\r\n\"a;b\r\nc;d\r\ne;f" << "h/c|d/e|f" << "2" << QChar(u';');
         QTest::newRow("line after a dropped one read afresh")
-            << "h\r\n\"a\r\n\"b;\"c\r\nd" << "h/b;c/d" << "2";
-        QTest::newRow("unclosed quotes one after another") << "\"a\r\n\"b\r\n\"c\r\nd" << "d" << "1,2,3";
-        QTest::newRow("unclosed quote at the end") << "h;i\r\nx;\"y" << "h|i" << "2";
+            << "h\r\n\"a\r\n\"b;\"c\r\nd" << "h/b;c/d" << "2" << QChar(u';');
+        QTest::newRow("unclosed quotes one after another") << "\"a\r\n\"b\r\n\"c\r\nd" << "d" << "1,2,3" << QChar(u';');
+        QTest::newRow("unclosed quote at the end") << "h;i\r\nx;\"y" << "h|i" << "2" << QChar(u';');
         // A review of several lines, with separators but fewer than a book has.
         QTest::newRow("multi-line value")
             << "Tytuł;Autor;Recenzja\r\nLalka;Prus;\"Wciąga; bardzo.\r\n\r\nDruga część; \"\"Lalki\"\".\"\r\nPotop;X;y"
-            << "Tytuł|Autor|Recenzja/Lalka|Prus|Wciąga; bardzo.\r\n\r\nDruga część; \"Lalki\"./Potop|X|y" << "";
+            << "Tytuł|Autor|Recenzja/Lalka|Prus|Wciąga; bardzo.\r\n\r\nDruga część; \"Lalki\"./Potop|X|y" << "" << QChar(u';');
         QTest::newRow("multi-line value, blanks before the separator")
-            << "a;b\r\n\"x\r\ny\"  ;z\r\nk;l" << "a|b/x\r\ny  |z/k|l" << "";
+            << "a;b\r\n\"x\r\ny\"  ;z\r\nk;l" << "a|b/x\r\ny  |z/k|l" << "" << QChar(u';');
         // A stray quote that a later book's quoted field would close: the books between stay books.
         QTest::newRow("stray quote closed by a later field")
             << "Tytuł;Autor;Uwagi\r\nA;X;\"Cytat\r\nB;Y;zwykła\r\nC;Z;\"w cudzysłowie\"\r\nD;W;koniec"
-            << "Tytuł|Autor|Uwagi/B|Y|zwykła/C|Z|w cudzysłowie/D|W|koniec" << "2";
-        // Closed where a field ends, by a second stray quote; the lines between hold whole books.
-        QTest::newRow("stray quotes opening and closing lines apart")
+            << "Tytuł|Autor|Uwagi/B|Y|zwykła/C|Z|w cudzysłowie/D|W|koniec" << "2" << QChar(u';');
+        // Closed where a field ends, lines later: a well-formed value, whatever its lines hold.
+        QTest::newRow("quote closed lines later where a field ends")
             << "Tytuł;Autor;Uwagi\r\nA;X;\"Cytat\r\nB;Y;zwykła\r\nC;Z;uwaga\"\r\nD;W;koniec"
-            << "Tytuł|Autor|Uwagi/B|Y|zwykła/C|Z|uwaga/D|W|koniec" << "2";
+            << "Tytuł|Autor|Uwagi/A|X|Cytat\r\nB;Y;zwykła\r\nC;Z;uwaga/D|W|koniec" << "" << QChar(u';');
+        // Prose that holds the header's count of separators on a later line.
+        QTest::newRow("later line of a value as wide as the header")
+            << "Tytuł,Autor,Uwagi\nLalka,Bolesław Prus,\"Prezent od babci.\nStan: dobry, okładka zagięta, brak obwoluty.\"\nPotop,X,y"
+            << "Tytuł|Autor|Uwagi/Lalka|Bolesław Prus|Prezent od babci.\nStan: dobry, okładka zagięta, brak obwoluty./Potop|X|y"
+            << "" << QChar(u',');
+        QTest::newRow("two columns, separators on a later line")
+            << "Tytuł;Uwagi\r\n\"T1\";\"a\r\nb;c\"\r\n\"T2\";\"\"" << "Tytuł|Uwagi/T1|a\r\nb;c/T2|" << "" << QChar(u';');
         QTest::newRow("stray quote in the first field")
-            << "a;b\n\"A;B\nC;D\nE;\"F\"\n" << "a|b/C|D/E|F" << "2";
+            << "a;b\n\"A;B\nC;D\nE;\"F\"\n" << "a|b/C|D/E|F" << "2" << QChar(u';');
         QTest::newRow("stray quotes on many lines")
-            << "a;b\n\"1;x\n\"2;y\n\"3;z\n4;w\"\n5;v" << "a|b/4|w/5|v" << "2,3,4";
-        QTest::newRow("text of a spreadsheet formula") << "=\"8373271891\";\"=\"\"0123\"\"\";=\"a\"\"b\";=1+2;\"=\"\"\"\"\""
-                                                       << "8373271891|0123|a\"b|=1+2|" << "";
-        QTest::newRow("formula after a blank is text") << "a; =\"1\"" << "a| =1" << "";
+            << "a;b\n\"1;x\n\"2;y\n\"3;z\n4;w\"\n5;v" << "a|b/3;z\n4;w/5|v" << "2,3" << QChar(u';');
+        QTest::newRow("text of a spreadsheet formula") << "=\"8373271891\";\"=\"\"0123\"\"\";=1+2;\"=\"\"\"\"\""
+                                                       << "8373271891|0123|=1+2|" << "" << QChar(u';');
+        // Only a formula whose text holds no quote is read as that text.
+        QTest::newRow("formula text with a quote kept")
+            << "=\"a\"\"b\";\"=\"\"1\"\" i \"\"\"\"dwa\"\"\"\"\";=\"x\"y" << "=\"a\"\"b\"|=\"1\" i \"\"dwa\"\"|=\"x\"y" << "" << QChar(u';');
+        QTest::newRow("formula after a blank is text") << "a; =\"1\"" << "a| =\"1\"" << "" << QChar(u';');
     }
 
     void recordsFollowTheQuotes()
@@ -225,8 +240,9 @@ private slots:
         QFETCH(QString, tekst);
         QFETCH(QString, rekordy);
         QFETCH(QString, pominiete);
+        QFETCH(QChar, separator);
         QString numery;
-        QCOMPARE(::rekordy(tekst, QLatin1Char(';'), &numery), rekordy);
+        QCOMPARE(::rekordy(tekst, separator, &numery), rekordy);
         QCOMPARE(numery, pominiete);
     }
 
@@ -255,7 +271,7 @@ private slots:
         QStringList rekordy;
         while (czytnik.Nastepny(pola))
             rekordy.append(pola.join(QLatin1Char('|')));
-        QCOMPARE(rekordy, (QStringList{"1|2", "q", "7|8"}));
+        QCOMPARE(rekordy, (QStringList{"1|2", " \"q\" ", "7|8"}));
         QCOMPARE(czytnik.LiczbaPol(), 4);
     }
 
@@ -357,13 +373,14 @@ private slots:
                                              "Pierwsza,01-01-1999,\"1 234,50\",x\r\n"
                                              "Szersza,,12.5,x,nadmiar,\"i \"\"jeszcze\"\"\"\r\n"
                                              "Trzecia,,,,,\r\n"
-                                             "\"Druga\n(dwie linie)\",,,\r\n"
+                                             "\r\n"
+                                             "\"Druga\n(dwie linie)\",,,\r\r\n"
                                              "\r\n");
         const WynikImportuCSV wynik = ImportujKsiazkiCSV(k, tekst, QLatin1Char(','), {2, 33, 34, -1});
-        QCOMPARE(wynik.Dodane, 5);
+        QCOMPARE(wynik.Dodane, 4);
         QCOMPARE(wynik.Pominiete, 0);
         QVERIFY(k.CzyZmieniona());
-        QCOMPARE(k.LiczbaObiektow(false), 5);
+        QCOMPARE(k.LiczbaObiektow(false), 4);
         const TObiektQZ *pierwsza = k.Obiekty().at(0);
         QCOMPARE(pierwsza->Numer, 71);
         QCOMPARE(pierwsza->PobierzWartosc(2), QStringLiteral("Pierwsza"));
@@ -373,11 +390,9 @@ private slots:
         QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(34), QStringLiteral("1250"));
         QCOMPARE(k.Obiekty().at(2)->PobierzWartosc(2), QStringLiteral("Trzecia"));
         QCOMPARE(k.Obiekty().at(3)->PobierzWartosc(2), QStringLiteral("Druga\n(dwie linie)"));
-        const TObiektQZ *pusta = k.Obiekty().at(4);
-        QCOMPARE(pusta->Numer, 75);
-        QCOMPARE(pusta->PobierzWartosc(2), QString());
-        QCOMPARE(pusta->PobierzWartosc(33), QStringLiteral("05-03-2024"));
-        QCOMPARE(k.OstatniNumer, 75);
+        // Lines with nothing on them add no book.
+        QCOMPARE(k.Obiekty().at(3)->Numer, 74);
+        QCOMPARE(k.OstatniNumer, 74);
     }
 
     // A reading site's export: ISBNs as ="...", a review over two lines, a stray quote in a hand-edited line.
@@ -400,6 +415,17 @@ private slots:
         QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(2), QStringLiteral("Faraon"));
         QCOMPARE(k.Obiekty().at(1)->PobierzWartosc(11), QStringLiteral("83-01"));
         QCOMPARE(k.Obiekty().at(2)->PobierzWartosc(31), QStringLiteral("koniec"));
+    }
+
+    void strayQuoteInTheHeaderImportsNothing()
+    {
+        DGBaza baza;
+        const WynikImportuCSV wynik = ImportujKsiazkiCSV(*baza.Kolekcja, QStringLiteral("Tytul;\"Autor\r\nLalka;Prus\r\n"),
+                                                         QLatin1Char(';'), {2, 4});
+        QVERIFY(wynik.NaglowekBledny);
+        QCOMPARE(wynik.Dodane, 0);
+        QCOMPARE(baza.Kolekcja->LiczbaObiektow(false), 0);
+        QVERIFY(!baza.Kolekcja->CzyZmieniona());
     }
 
     void emptyAmountsExportEmptyAndImportEmpty()
