@@ -1,11 +1,13 @@
 #include "mainwindow/Formularze.h"
 #include "platform/Application.h"
+#include "platform/ProcessSetup.h"
 #include "platform/Regional.h"
 
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
+    prepareProcess();
     Application aplikacja(argc, argv);
     Regional::install(aplikacja);
     Application::setApplicationName(QStringLiteral("Shelvio"));
