@@ -109,6 +109,12 @@ private slots:
         QTest::newRow("mixed") << "E:\\kopie/2020\\x.pdf" << "x.pdf";
         QTest::newRow("bare name") << "a.jpg" << "a.jpg";
         QTest::newRow("folder") << "C:\\Zdjęcia\\" << "";
+        QTest::newRow("colon in a Linux name") << "/stare/Okładka 1:2.jpg" << "Okładka 1:2.jpg";
+        QTest::newRow("colon in a bare name") << "Wiedźmin: Ostatnie życzenie.pdf" << "Wiedźmin: Ostatnie życzenie.pdf";
+        QTest::newRow("backslash in a Linux name") << "/home/czytelnik/a\\b.jpg" << "a\\b.jpg";
+        QTest::newRow("drive with slashes") << "C:/Zdjęcia/a.jpg" << "a.jpg";
+        QTest::newRow("network share") << "\\\\serwer\\udział\\a.jpg" << "a.jpg";
+        QTest::newRow("relative Windows path") << "zdjęcia\\a.jpg" << "a.jpg";
     }
 
     void fileNameOfAStoredPath()
@@ -157,6 +163,47 @@ private slots:
         prompts->expectMessage("Odszukano [0] plików.");
         okno->Button4->click();
         QVERIFY(okno->Zmieniono);
+    }
+
+    // The name is found whole, colons and all; a Windows path finds a name that differs in letter case only
+    // when no folder holds it exactly, a Linux path never does.
+    void repairFindsTheWholeNameInAnyCaseOfAWindowsPath_data()
+    {
+        QTest::addColumn<QString>("lacze");
+        QTest::addColumn<QStringList>("pliki");   // in the folders "pierwszy" and "drugi"
+        QTest::addColumn<QString>("znaleziony");  // empty: left as it was
+        QTest::newRow("colon in the name")
+            << "/stare/Okładka 1:2.jpg" << QStringList{"pierwszy/2.jpg", "drugi/Okładka 1:2.jpg"}
+            << "drugi/Okładka 1:2.jpg";
+        QTest::newRow("colon and blank") << "/stare/Wiedźmin: Ostatnie życzenie.pdf"
+                                         << QStringList{"drugi/Wiedźmin: Ostatnie życzenie.pdf"}
+                                         << "drugi/Wiedźmin: Ostatnie życzenie.pdf";
+        QTest::newRow("Windows path, other case") << "C:\\Zdjęcia\\OKŁADKA.JPG"
+                                                  << QStringList{"drugi/okładka.jpg"} << "drugi/okładka.jpg";
+        QTest::newRow("Windows path, exact name wins") << "C:\\Zdjęcia\\a.jpg"
+                                                       << QStringList{"pierwszy/A.JPG", "drugi/a.jpg"} << "drugi/a.jpg";
+        QTest::newRow("Windows path, first folder in any case")
+            << "D:\\a.jpg" << QStringList{"pierwszy/A.jpg", "drugi/A.JPG"} << "pierwszy/A.jpg";
+        QTest::newRow("Linux path keeps its case") << "/stare/OKŁADKA.JPG" << QStringList{"drugi/okładka.jpg"} << "";
+    }
+
+    void repairFindsTheWholeNameInAnyCaseOfAWindowsPath()
+    {
+        QFETCH(QString, lacze);
+        QFETCH(QStringList, pliki);
+        QFETCH(QString, znaleziony);
+        QDir().mkpath(sciezka("pierwszy"));
+        for (const QString &nazwa : pliki)
+            plik(nazwa);
+        TObiektQZ *obiekt = TestSupport::dodaj(katalog(), 1);
+        obiekt->Zdjecia = {{"zdjęcie", lacze, "1"}};
+        obiekt->Dokumenty = {{"dokument", lacze, "1"}};
+        const QStringList foldery{sciezka("pierwszy"), sciezka("drugi")};
+        QCOMPARE(NaprawLacza(katalog(), foldery), znaleziony.isEmpty() ? 0 : 2);
+        const QString oczekiwany = znaleziony.isEmpty() ? lacze : sciezka(znaleziony);
+        QCOMPARE(obiekt->Zdjecia.at(0).Sciezka, oczekiwany);
+        QCOMPARE(obiekt->Dokumenty.at(0).Sciezka, oczekiwany);
+        QCOMPARE(ZnajdzWFolderach(lacze, foldery), oczekiwany);
     }
 
     // A web address in capitals counts as missing but names no file: a file of its last part's name in a
