@@ -50,7 +50,8 @@ void TFormSlownikDrzew::FormActivate()
     } else {
         const QFileInfo parametr(ParametryWywolania.first());
         if (parametr.suffix().toUpper() == QLatin1String("SV") && parametr.isFile()) {
-            sciezka = ParametryWywolania.first();
+            // Remembered for the next start, which may be made from another folder.
+            sciezka = parametr.absoluteFilePath();
         } else {
             Prompts::current().message(QStringLiteral(
                 "Błędny parametr wejściowy do programu. Brak pliku lub plik ma niewłaściwe rozszerzenie!"));

@@ -415,6 +415,7 @@ private slots:
         QTest::newRow("parameter in lower case, Baza not read") << "Mala.sv" << "Baza.SV" << "Mala.sv"
                                                                 << QStringList();
         QTest::newRow("parameter in upper case") << "Duza.SV" << "" << "Duza.SV" << QStringList();
+        QTest::newRow("relative parameter, kept absolute") << "@Duza.SV" << "" << "Duza.SV" << QStringList();
         QTest::newRow("parameter of another kind") << "Lista.txt" << "Baza.SV" << "" << QStringList{zlyParametr};
         QTest::newRow("parameter naming no file") << "Brak.SV" << "Baza.SV" << "" << QStringList{zlyParametr};
         QTest::newRow("Baza") << "" << "Baza.SV" << "Baza.SV" << QStringList();
@@ -436,7 +437,13 @@ private slots:
         if (!baza.isEmpty())
             zapiszIni("[Dane]\r\nBaza=" + dane(baza).toUtf8() + "\r\n");
 
-        TFormSlownikDrzew *okno = utworz(parametr.isEmpty() ? QStringList() : QStringList{dane(parametr)});
+        // "@": a path relative to the folder the program is started from.
+        const QString poprzedniFolder = QDir::currentPath();
+        if (parametr.startsWith(QLatin1Char('@')))
+            QDir::setCurrent(m_dane->path());
+        TFormSlownikDrzew *okno = utworz(parametr.isEmpty()               ? QStringList()
+                                         : parametr.startsWith(QLatin1Char('@')) ? QStringList{parametr.mid(1)}
+                                                                                 : QStringList{dane(parametr)});
         ScriptedPrompts prompts;
         for (QString komunikat : komunikaty) {
             if (komunikat.startsWith(QLatin1Char('[')))
@@ -449,7 +456,10 @@ private slots:
             prompts.expectDialog(startowy, ScriptedPrompts::click(QStringLiteral("BitBtn1")));
 
         okno->FormActivate();
+        QDir::setCurrent(poprzedniFolder);
         QCOMPARE(OtwartyPlik, otwarty.isEmpty() ? QString() : dane(otwarty));
+        if (!otwarty.isEmpty())
+            QCOMPARE(ini("Dane", "Baza"), dane(otwarty));
         QCOMPARE(okno->KoniecProgramu, otwarty.isEmpty());
         QVERIFY(!okno->PierwszaAktywacja);
         if (!otwarty.isEmpty())
