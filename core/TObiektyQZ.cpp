@@ -5,6 +5,7 @@
 #include "platform/OrderedParallel.h"
 
 #include <QCollator>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <deque>
@@ -330,6 +331,17 @@ struct RozneTeksty {
     }
 };
 
+// The first character as a reader sees it: a pair of surrogates, a letter with its combining marks, a
+// flag. Only the start of the text is looked at.
+QStringView pierwszaLitera(QStringView tekst)
+{
+    if (tekst.size() < 2 || (!tekst[0].isSurrogate() && tekst[0] != u'\r' && tekst[1].unicode() < 0x300))
+        return tekst.left(1);
+    QTextBoundaryFinder granice(QTextBoundaryFinder::Grapheme, tekst.left(64));
+    const qsizetype koniec = granice.toNextBoundary();
+    return tekst.left(koniec > 0 ? koniec : 1);
+}
+
 // Adds the pieces of one display value split at ';' (quoted pieces as RozdzielLinie reads them), trimmed,
 // without the empty ones; their first letters only when tylkoLitery.
 void dodajKawalki(RozneTeksty &rozne, QStringView wartosc, bool tylkoLitery, QStringList &kawalki)
@@ -337,7 +349,7 @@ void dodajKawalki(RozneTeksty &rozne, QStringView wartosc, bool tylkoLitery, QSt
     const auto dodajKawalek = [&](QStringView kawalek) {
         kawalek = ObetnijBiale(kawalek);
         if (!kawalek.isEmpty())
-            rozne.dodaj(tylkoLitery ? kawalek.left(1) : kawalek);
+            rozne.dodaj(tylkoLitery ? pierwszaLitera(kawalek) : kawalek);
     };
     const QStringView przycieta = ObetnijBiale(wartosc);
     if (przycieta.contains(QLatin1Char('"'))) {

@@ -417,6 +417,12 @@ private slots:
         QTest::newRow("first form met stays") << QStringList{"Lem; Prus", "lem"} << 1 << QStringList{"Lem", "Prus"};
         QTest::newRow("lower case met first") << QStringList{"prus", "Prus; Lem"} << 1 << QStringList{"Lem", "prus"};
         QTest::newRow("first letters") << QStringList{"Lem; Prus"} << 2 << QStringList{"L", "P"};
+        QTest::newRow("first letters outside the basic plane")
+            << QStringList{QStringLiteral("😀 Smile"), QStringLiteral("😎 Cool"), QStringLiteral("😀2")} << 2
+            << QStringList{QStringLiteral("😀"), QStringLiteral("😎")};
+        QTest::newRow("first letters with combining marks and flags")
+            << QStringList{QStringLiteral("e\u0301cole"), QStringLiteral("🇵🇱 Polska"), QStringLiteral("el")} << 2
+            << QStringList{QStringLiteral("🇵🇱"), QStringLiteral("e"), QStringLiteral("e\u0301")};
         QTest::newRow("separators only") << QStringList{" ; ;  ", ""} << 1 << QStringList{};
         QTest::newRow("polish order") << QStringList{"Żeromski", "Zapolska", "Łysiak", "Lem", "Ćwierczakiewiczowa"}
                                       << 1 << QStringList{"Ćwierczakiewiczowa", "Lem", "Łysiak", "Zapolska", "Żeromski"};
