@@ -20,6 +20,8 @@ namespace {
 
 // A row keeps its whole line; the name shown is the text before the first "=".
 constexpr int RolaLinii = Qt::UserRole;
+// Set on a row made by "Dodaj" until its name is first changed.
+constexpr int RolaNowego = Qt::UserRole + 1;
 
 QTreeWidgetItem *wiersz(const QString &linia)
 {
@@ -105,7 +107,8 @@ TFormZestawyParametrow::~TFormZestawyParametrow()
 }
 
 // An edited name keeps the row's hidden value; a name the line cannot hold is refused and the row keeps its
-// old name. The row is changed with the list's signals blocked, so this never runs for its own change.
+// old name, or goes away when it was just added. The row is changed with the list's signals blocked, so
+// this never runs for its own change.
 void TFormZestawyParametrow::NazwaZmieniona(QTreeWidgetItem *wiersz)
 {
     const QString linia = wiersz->data(0, RolaLinii).toString();
@@ -113,15 +116,28 @@ void TFormZestawyParametrow::NazwaZmieniona(QTreeWidgetItem *wiersz)
     if (PlikKategorii::Nazwa(linia) == nazwa && linia.contains(QLatin1Char('=')))
         return;
     const QString blad = PlikKategorii::BladNazwy(nazwa);
+    const bool nowy = wiersz->data(0, RolaNowego).toBool();
     {
         const QSignalBlocker blokada(ValueListEditorKategorie);
+        wiersz->setData(0, RolaNowego, QVariant());
         if (blad.isEmpty())
             wiersz->setData(0, RolaLinii, nazwa + QLatin1Char('=') + wartosc(linia));
         else
             wiersz->setText(0, PlikKategorii::Nazwa(linia));
     }
-    if (!blad.isEmpty())
-        Prompts::current().message(blad);
+    if (blad.isEmpty())
+        return;
+    // The list is still in the middle of its own change of the row: it goes on the next turn.
+    if (nowy) {
+        QMetaObject::invokeMethod(
+            this,
+            [lista = ValueListEditorKategorie, wiersz] {
+                if (lista->indexOfTopLevelItem(wiersz) >= 0)
+                    delete wiersz;
+            },
+            Qt::QueuedConnection);
+    }
+    Prompts::current().message(blad);
 }
 
 QStringList TFormZestawyParametrow::Linie() const
@@ -158,6 +174,7 @@ void TFormZestawyParametrow::NoweZalecenie()
     QTreeWidget *lista = ValueListEditorKategorie;
     const int pozycja = std::max(lista->indexOfTopLevelItem(lista->currentItem()), 0);
     QTreeWidgetItem *nowy = wiersz(QStringLiteral("="));
+    nowy->setData(0, RolaNowego, true);
     {
         const QSignalBlocker blokada(lista);
         lista->insertTopLevelItem(pozycja, nowy);

@@ -315,22 +315,28 @@ private slots:
     }
 
     // A name typed into a category row: one the line form cannot hold is refused with a message and the row
-    // keeps its old name; the handler does not set off itself.
+    // keeps its old name, or goes away when "Dodaj" just made it; the handler does not set off itself.
     void renamingACategory_data()
     {
+        QTest::addColumn<bool>("nowy");           // typed into a row made by "Dodaj"
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("komunikat");   // empty: taken
         QTest::addColumn<QStringList>("linie");
         const QStringList stare{QStringLiteral("Fantastyka=x"), QStringLiteral("Poezja=")};
-        QTest::newRow("plain") << "Sci-Fi" << "" << QStringList{"Sci-Fi=x", "Poezja="};
-        QTest::newRow("Polish letters") << "Źródła" << "" << QStringList{"Źródła=x", "Poezja="};
-        QTest::newRow("equals sign") << "Sci=Fi" << "Nazwa kategorii nie może zawierać znaku \"=\"!" << stare;
-        QTest::newRow("equals sign alone") << "=" << "Nazwa kategorii nie może zawierać znaku \"=\"!" << stare;
-        QTest::newRow("Cyrillic") << "Фантастика" << "" << QStringList{"Фантастика=x", "Poezja="};
+        const QString rownosc = QStringLiteral("Nazwa kategorii nie może zawierać znaku \"=\"!");
+        QTest::newRow("plain") << false << "Sci-Fi" << "" << QStringList{"Sci-Fi=x", "Poezja="};
+        QTest::newRow("Polish letters") << false << "Źródła" << "" << QStringList{"Źródła=x", "Poezja="};
+        QTest::newRow("equals sign") << false << "Sci=Fi" << rownosc << stare;
+        QTest::newRow("equals sign alone") << false << "=" << rownosc << stare;
+        QTest::newRow("Cyrillic") << false << "Фантастика" << "" << QStringList{"Фантастика=x", "Poezja="};
+        QTest::newRow("new row") << true << "Sci-Fi" << "" << QStringList{"Sci-Fi=", "Fantastyka=x", "Poezja="};
+        QTest::newRow("new row, equals sign alone") << true << "=" << rownosc << stare;
+        QTest::newRow("new row, equals sign") << true << "Sci=Fi" << rownosc << stare;
     }
 
     void renamingACategory()
     {
+        QFETCH(bool, nowy);
         QFETCH(QString, nazwa);
         QFETCH(QString, komunikat);
         QFETCH(QStringList, linie);
@@ -344,7 +350,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(slowniki.get()));
         QTreeWidget *lista = slowniki->ValueListEditorKategorie;
         lista->setCurrentItem(lista->topLevelItem(0));
-        lista->editItem(lista->topLevelItem(0));
+        if (nowy)
+            slowniki->BitBtn5->click();
+        else
+            lista->editItem(lista->topLevelItem(0));
         auto *pole = lista->viewport()->findChild<QLineEdit *>();
         QVERIFY(pole);
         pole->selectAll();
@@ -362,7 +371,7 @@ private slots:
         const QPointer<QLineEdit> edytor(pole);
         QTRY_VERIFY(edytor.isNull());
 
-        QCOMPARE(slowniki->Linie(), linie);
+        QTRY_COMPARE(slowniki->Linie(), linie);
         QCOMPARE(lista->topLevelItem(0)->text(0), linie.first().section(QLatin1Char('='), 0, 0));
         QCOMPARE(slowniki->PobierzSlownik(1).first(), linie.first().section(QLatin1Char('='), 0, 0));
         slowniki.reset();
