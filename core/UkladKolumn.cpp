@@ -30,7 +30,8 @@ bool pelneZLiczbami(const QStringList &pola)
 }
 
 // The fields of a line: by the comma-text rules; when these do not give a whole line, a caption written by
-// hand with blanks and without quotes, taken as everything before the last two or three numbers.
+// hand with blanks and without quotes, followed by the width, the code and maybe the flag, each after a
+// comma of its own. None when the line cannot be read whole so: no field is taken for another.
 QStringList pola(const QString &linia)
 {
     const QStringList pola = TekstPrzecinkowy::Rozdziel(linia);
@@ -38,17 +39,12 @@ QStringList pola(const QString &linia)
     // Only blanks outside quotes make more fields than there are commas.
     if (pelneZLiczbami(pola) || pola.size() <= czesci.size())
         return pola;
-    for (qsizetype liczbaPol : {4, 3}) {
-        if (czesci.size() < liczbaPol)
-            continue;
-        const qsizetype poczatekLiczb = czesci.size() - liczbaPol + 1;
-        QStringList wynik{czesci.mid(0, poczatekLiczb).join(QLatin1Char(',')).trimmed()};
-        for (qsizetype i = poczatekLiczb; i < czesci.size(); ++i)
-            wynik.append(czesci[i].trimmed());
-        if (pelneZLiczbami(wynik))
-            return wynik;
-    }
-    return pola;
+    if (czesci.size() != 3 && czesci.size() != 4)
+        return {};
+    QStringList wynik;
+    for (const QString &czesc : czesci)
+        wynik.append(czesc.trimmed());
+    return pelneZLiczbami(wynik) ? wynik : QStringList();
 }
 
 }

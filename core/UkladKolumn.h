@@ -9,8 +9,9 @@
 namespace UkladKolumn {
 
 // The rows of the file; empty when there is no file or no readable line. A line is read by the comma-text
-// rules, or, when these give no code, as a caption written without quotes followed by the width, the code and
-// the shown flag. A line without a readable code is skipped; a width that is not a whole number takes the
+// rules, or, when blanks outside quotes split the caption, as a caption written without quotes followed by the
+// width, the code and maybe the shown flag, all three whole numbers. A line read neither way, or without a
+// readable code, is skipped; a width that is not a whole number takes the
 // column's default width from domyslne (100 for a code not there), a negative one reads as 0. When domyslne
 // is given and no line names one of its columns, domyslne is the result.
 ListaKolumn Wczytaj(const QString &sciezka, const ListaKolumn &domyslne = {});

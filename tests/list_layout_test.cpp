@@ -80,10 +80,13 @@ private slots:
         QFile plik(sciezka);
         QVERIFY(plik.open(QIODevice::WriteOnly));
         // A line without the flag is shown.
-        plik.write("LP,40,-1,1\r\nTylko,dwa\r\nZla,szer,3,1\r\nUjemna,-5,4,1\r\n\r\nBez flagi,7,5\r\nBezFlagi,7,5\r\n");
+        plik.write("LP,40,-1,1\r\nTylko,dwa\r\nZla,szer,3,1\r\nUjemna,-5,4,1\r\n\r\nBez flagi,7,5\r\nBezFlagi,7,5\r\n"
+                   "Rok wydania,abc,9,1\r\nRok wydania,100,abc,1\r\nRok wydania,100,9,x\r\nRok wydania,abc,9\r\n"
+                   "Rok wydania,100,9,1,2\r\n");
         plik.close();
         // Every line with a readable code stays; a width that is not a number reads as 100 here, where no
-        // default columns are given; a caption with a blank and without quotes is read whole.
+        // default columns are given; a caption with a blank and without quotes is read whole, and when the
+        // numbers after it are not all readable the line is skipped, never another field taken for the code.
         const ListaKolumn kolumny = UkladKolumn::Wczytaj(sciezka);
         QCOMPARE(kolumny, (ListaKolumn{{QStringLiteral("LP"), 40, -1, true},
                                        {QStringLiteral("Zla"), 100, 3, true},
