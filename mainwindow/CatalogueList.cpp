@@ -116,6 +116,7 @@ void CatalogueList::WypelnijListe(int numer, bool nawias)
         SpeedButton2->setPalette(paleta);
     }
 
+    poszerzLiczbyPorzadkowe();
     if (nawias)
         ListViewOsoby->setUpdatesEnabled(true);
     SpeedButton6->setEnabled(strona.CzyPoprzednie());
@@ -125,6 +126,23 @@ void CatalogueList::WypelnijListe(int numer, bool nawias)
     m_wypelnianie = false;
     if (CzyZaznaczony() || bylZaznaczony)
         emit zaznaczenieZmienione(NumerZaznaczonego());
+}
+
+void CatalogueList::poszerzLiczbyPorzadkowe()
+{
+    const int wiersze = Model->rowCount();
+    if (wiersze == 0)
+        return;
+    // The last row holds the largest number of the page.
+    QHeaderView *naglowek = ListViewOsoby->horizontalHeader();
+    for (int kolumna = 0; kolumna < Model->columnCount(); ++kolumna) {
+        if (Model->KodKolumny(kolumna) != -1 || naglowek->sectionSize(kolumna) == 0)
+            continue;
+        const int potrzebna = ListViewOsoby->sizeHintForIndex(Model->index(wiersze - 1, kolumna)).width()
+                              + (ListViewOsoby->showGrid() ? 1 : 0);
+        if (naglowek->sectionSize(kolumna) < potrzebna)
+            naglowek->resizeSection(kolumna, potrzebna);
+    }
 }
 
 void CatalogueList::WypelnijListeOdPoczatku(int numer)

@@ -78,6 +78,9 @@ signals:
     void odswiezenieZadane();
 
 private:
+    // A shown running-number column is widened to the largest number of the page; never narrowed.
+    void poszerzLiczbyPorzadkowe();
+
     void zaznaczWiersz(int wiersz);
     void zmianaZaznaczenia();
     void klikNaglowka(int kolumna);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -97,6 +98,44 @@ private slots:
         // Width 0 hides a column; the others take the layout's widths.
         QCOMPARE(lista.ListViewOsoby->horizontalHeader()->sectionSize(4), 0);
         QCOMPARE(lista.ListViewOsoby->horizontalHeader()->sectionSize(1), 200);
+    }
+
+    // The running-number column holds its largest number whole: widened for five digits and more, never
+    // narrowed below the layout's width, a hidden one left hidden.
+    void runningNumberColumnFitsItsNumbers_data()
+    {
+        QTest::addColumn<int>("ksiazek");
+        QTest::addColumn<int>("szerokosc");    // of the layout
+        QTest::addColumn<bool>("poszerzona");
+        QTest::newRow("three digits") << 130 << 40 << false;
+        QTest::newRow("five digits") << 10050 << 40 << true;
+        QTest::newRow("five digits, a wide column") << 10050 << 300 << false;
+        QTest::newRow("five digits, hidden") << 10050 << 0 << false;
+    }
+
+    void runningNumberColumnFitsItsNumbers()
+    {
+        QFETCH(int, ksiazek);
+        QFETCH(int, szerokosc);
+        TObiektyQZ k;
+        wypelnij(k, ksiazek, false);
+        CatalogueList lista(&k);
+        ListaKolumn kolumny = kolumnyTestowe;
+        kolumny[0].Szerokosc = szerokosc;
+        lista.UstawKolumny(kolumny);
+        lista.UstawRozmiarStrony(50);
+        lista.WypelnijListe(k.PobierzObiekt(ksiazek - 1, false)->Numer, true);
+        const QString najwiekszy = QString::number(ksiazek);
+        QCOMPARE(tekst(lista, lista.Model->rowCount() - 1, 0), najwiekszy);
+        const int naLiczbe = lista.ListViewOsoby->horizontalHeader()->sectionSize(0);
+        QFETCH(bool, poszerzona);
+        QCOMPARE(naLiczbe > szerokosc, poszerzona);
+        if (szerokosc > 0) {
+            // What the item delegate needs not to cut the text: its width and a margin on either side.
+            const QStyle *styl = lista.ListViewOsoby->style();
+            const int margines = styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista.ListViewOsoby) + 1;
+            QVERIFY(naLiczbe >= lista.ListViewOsoby->fontMetrics().horizontalAdvance(najwiekszy) + 2 * margines);
+        }
     }
 
     void pageControls()
