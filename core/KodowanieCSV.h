@@ -3,9 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-// The text of a CSV file. A UTF-8 byte-order mark means UTF-8. Otherwise bytes that are not valid UTF-8 are
-// Windows-1250; valid UTF-8 with characters outside ASCII is read both ways and the reading that gives the
-// likelier text wins, so that a short Windows-1250 file whose bytes happen to form
-// UTF-8 is not misread. False when the bytes are not text: they hold a NUL byte, or they are neither valid
-// UTF-8 nor Windows-1250 (a byte that Windows-1250 leaves undefined).
+// The text of a CSV file, as TextEncoding::decodeUtf8OrCp1250 reads it: UTF-8 or UTF-16 after a byte-order
+// mark, else UTF-8 or Windows-1250 as the whole file weighs. False when the bytes are not text.
 bool DekodujPlikCSV(const QByteArray &bajty, QString &tekst);

@@ -2,27 +2,30 @@
 
 #include "platform/Codec.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <utility>
 
 // Which encoding a file without a byte-order mark is in. Bytes that are not valid UTF-8 are Windows-1250,
 // unless Windows-1250 leaves one of them undefined. Valid UTF-8 can still be Windows-1250 text: a capital
 // letter with a diacritic followed by one of the many letters and signs in 0x80-0xBF forms a two-byte UTF-8
-// character ("DÓŁ" reads as "Dӣ", "ĆŻ" as "Ư"). Both readings are then weighed.
-// - The UTF-8 reading scores its characters that fit where they stand: a letter of European Latin, Greek or
-//   Cyrillic, a letter beside a letter of its own script (not Latin Extended-B or IPA, which misread
-//   capitals give), punctuation and signs. It loses outright when it holds what no text holds: a C1
-//   control, an unassigned or private-use character, a letter beside a letter of another script.
-// - The Windows-1250 reading of each UTF-8 character's bytes scores their Polish letters when those bytes
-//   are letters that could stand so in a word, maybe followed by closing punctuation ("ĆŻ", "Ół", "ę…”";
-//   not "ć—Ą", not a small letter before a capital).
-// UTF-8 wins a tie. Real UTF-8 text keeps the UTF-8 reading: each of its non-ASCII characters scores one,
-// and its bytes read as Windows-1250 give at most one Polish letter in such a group (ó: "Ăł"), a sign among
-// them, or a byte Windows-1250 leaves undefined (Ł, Ń, Ę, most Cyrillic text). ICU's detector is no help
-// here: it gives UTF-8 a confidence of 80 for a single valid sequence.
+// character ("DÓŁ" reads as "Dӣ", "ĆŻ" as "Ư"). Both readings are then weighed over the whole file, one
+// UTF-8 character (and the Windows-1250 characters of its bytes) at a time; no single character decides.
+// - The UTF-8 reading weighs each character by how often text holds it: a letter of a living script weighs
+//   most, less beside a letter of another script ("Dӣ"), a rarely written letter (Latin Extended-B, IPA,
+//   the historic and minority Cyrillic letters that misread Polish capitals give) little; punctuation,
+//   signs, digits and anything beyond the 16-bit range (emoji, also those newer than Qt's tables) weigh
+//   like letters; a C1 control weighs against it, a replacement or private-use character nothing.
+// - The Windows-1250 reading of each character's bytes weighs their Polish letters, when those bytes are one
+//   or two letters that could stand so in a word, maybe followed by punctuation that closes a word ("ĆŻ",
+//   "Ół", "ć…”"); bytes that no Polish text would hold there ("Ä°", "ĺ­¦", three letters in a row, a
+//   capital after a small letter) weigh against it.
+// UTF-8 wins a tie. ICU's detector is no help here: it gives UTF-8 a confidence of 80 for a single valid
+// sequence.
 namespace {
 
-enum ByteClass : unsigned char {
+enum ByteClass : unsigned short {
     Nul = 1,
     High = 2,           // 0x80 and above
     Undefined = 4,      // no character in Windows-1250
@@ -30,11 +33,18 @@ enum ByteClass : unsigned char {
     Capital = 16,       // a capital letter
     PolishLetter = 32,  // a Polish letter
     WordEnd = 64,       // … ’ ” – — » (punctuation that follows a word)
+    Digit = 128,
 };
 
-constexpr std::array<unsigned char, 256> byteClasses = [] {
-    std::array<unsigned char, 256> classes{};
+constexpr std::array<unsigned short, 256> byteClasses = [] {
+    std::array<unsigned short, 256> classes{};
     classes[0] = Nul;
+    for (int b = 'a'; b <= 'z'; ++b)
+        classes[b] = Letter;
+    for (int b = 'A'; b <= 'Z'; ++b)
+        classes[b] = Letter | Capital;
+    for (int b = '0'; b <= '9'; ++b)
+        classes[b] = Digit;
     for (int b = 0x80; b < 0x100; ++b)
         classes[b] = High;
     for (int b : {0x81, 0x83, 0x88, 0x90, 0x98})
@@ -56,78 +66,49 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
 }();
 
 // The classes met among the bytes.
-unsigned char classesIn(const QByteArray &bytes)
+unsigned short classesIn(const QByteArray &bytes)
 {
-    unsigned char classes = 0;
+    unsigned short classes = 0;
     for (const char byte : bytes)
         classes |= byteClasses[static_cast<unsigned char>(byte)];
     return classes;
 }
 
-// The Windows-1250 score of the bytes of one UTF-8 character: their Polish letters, when they are letters that
-// could stand so in a word (no small letter before a capital), maybe followed by punctuation that closes a
-// word ("ć…”" of "być…”"); 0 otherwise.
-qsizetype cp1250Score(const unsigned char *bytes, int length)
+constexpr int againstIt = -2;
+
+// The weight of the Windows-1250 reading of the bytes of one UTF-8 character, between the bytes before and
+// after them.
+int cp1250Weight(const unsigned char *bytes, int length, unsigned char before, unsigned char after)
 {
-    qsizetype polish = 0;
-    bool smallBefore = false;
+    int letters = 0;
+    int capitals = 0;
+    int polish = 0;
+    bool smallBefore = (byteClasses[before] & Letter) && !(byteClasses[before] & Capital);
     int k = 0;
     for (; k < length; ++k) {
-        const unsigned char byteClass = byteClasses[bytes[k]];
+        const unsigned short byteClass = byteClasses[bytes[k]];
         if (!(byteClass & Letter))
             break;
         if (smallBefore && (byteClass & Capital))
-            return 0;
+            return againstIt;
         smallBefore = !(byteClass & Capital);
+        ++letters;
+        capitals += (byteClass & Capital) != 0;
         polish += (byteClass & PolishLetter) != 0;
     }
-    if (k == 0)
-        return 0;
+    if (letters == 0 || letters > 2)
+        return againstIt;
+    const int punctuation = length - k;
     for (; k < length; ++k) {
         if (!(byteClasses[bytes[k]] & WordEnd))
-            return 0;
+            return againstIt;
     }
-    return polish;
-}
-
-// The Windows-1250 score of the whole text when its bytes are valid UTF-8; -1 when they are not.
-qsizetype cp1250ScoreIfUtf8(const QByteArray &bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype points = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        if (length == 0 || i + length > n)
-            return -1;
-        char32_t character = c & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return -1;
-            character = (character << 6) | (p[i + k] & 0x3F);
-        }
-        if ((length == 3 && (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF)))
-            || (length == 4 && (character < 0x10000 || character > 0x10FFFF)))
-            return -1;
-        points += cp1250Score(p + i, length);
-        i += length;
-    }
-    return points;
-}
-
-// The code point at the position and how many UTF-16 units it takes.
-std::pair<char32_t, qsizetype> characterAt(QStringView text, qsizetype i)
-{
-    const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return {QChar::surrogateToUcs4(c, text[i + 1]), 2};
-    return {c.unicode(), 1};
+    const unsigned short next = byteClasses[after];
+    // Punctuation that closes a word is not followed by one; capitals are not followed by a small letter.
+    if ((punctuation > 0 && (next & (Letter | Digit)))
+        || (punctuation == 0 && capitals == 2 && (next & Letter) && !(next & Capital)))
+        return againstIt;
+    return polish == 0 ? 0 : 2 * (polish + punctuation);
 }
 
 // The script of a letter; 0 for anything else and for letters of every script. The scripts that East Asian
@@ -160,41 +141,89 @@ bool foreignScripts(int a, int b)
     return !((a == QChar::Script_Latin && b == QChar::Script_Han) || (a == QChar::Script_Han && b == QChar::Script_Latin));
 }
 
-// The score of the UTF-8 reading; -1 when it holds what no text holds.
-qsizetype utf8Score(QStringView text)
+// Letters that text seldom holds but misread Polish capitals often give: Latin Extended-B, IPA, and the
+// historic and minority letters of Cyrillic.
+bool rareLetter(char32_t character)
 {
-    qsizetype points = 0;
-    char32_t previous = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n;) {
-        const auto [character, length] = characterAt(text, i);
-        if (character >= 0x80) {
-            const QChar::Category category = QChar::category(character);
-            if (character <= 0x9F || character == 0xFFFD || category == QChar::Other_NotAssigned
-                || category == QChar::Other_PrivateUse || category == QChar::Other_Surrogate)
-                return -1;
-            const char32_t next = i + length < n ? characterAt(text, i + length).first : 0;
-            if (QChar::isLetter(character)) {
-                const int own = scriptOf(character);
-                const int before = scriptOf(previous);
-                const int after = scriptOf(next);
-                if (foreignScripts(own, before) || foreignScripts(own, after))
-                    return -1;
-                // Latin Extended-B and IPA letters are rare in real text and common in misread capitals.
-                const bool rareLatin = character >= 0x180 && character <= 0x2AF;
-                if ((character >= 0xC0 && character <= 0x17F) || own == QChar::Script_Cyrillic
-                    || own == QChar::Script_Greek
-                    || (!rareLatin && own != 0 && (own == before || own == after)))
-                    ++points;
-            } else if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining
-                       && category != QChar::Mark_Enclosing && category != QChar::Symbol_Modifier) {
-                ++points;
-            }
-        }
-        previous = character;
-        i += length;
+    return (character >= 0x180 && character <= 0x2AF) || (character >= 0x460 && character <= 0x52F);
+}
+
+// The weight of one character of the UTF-8 reading (0x80 and above) between its neighbours.
+int utf8Weight(char32_t character, char32_t before, char32_t after)
+{
+    constexpr int common = 5;
+    if (character >= 0x10000)
+        return common;
+    if (character <= 0x9F)
+        return againstIt;
+    const QChar::Category category = QChar::category(character);
+    if (character == 0xFFFD || category == QChar::Other_PrivateUse || category == QChar::Other_NotAssigned
+        || category == QChar::Other_Surrogate)
+        return 0;
+    if (QChar::isLetter(character)) {
+        const int own = scriptOf(character);
+        int weight = common;
+        if (rareLetter(character))
+            weight = (before >= 0x80 && QChar::isLetter(before)) || (after >= 0x80 && QChar::isLetter(after)) ? 2 : 1;
+        if (foreignScripts(own, scriptOf(before)) || foreignScripts(own, scriptOf(after)))
+            weight -= 2;
+        return weight;
     }
-    return points;
+    if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing)
+        return QChar::isLetter(before) ? 2 : 0;
+    return 2;
+}
+
+// The length of the UTF-8 character at the position and its code point; length 0 when the bytes there are
+// not valid UTF-8.
+std::pair<int, char32_t> utf8At(const unsigned char *p, qsizetype n, qsizetype i)
+{
+    const unsigned char c = p[i];
+    if (c < 0x80)
+        return {1, c};
+    const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > n)
+        return {0, 0};
+    char32_t character = c & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            return {0, 0};
+        character = (character << 6) | (p[i + k] & 0x3F);
+    }
+    if ((length == 3 && (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF)))
+        || (length == 4 && (character < 0x10000 || character > 0x10FFFF)))
+        return {0, 0};
+    return {length, character};
+}
+
+enum class Reading { NotUtf8, Utf8, Cp1250 };
+
+// Whether the bytes are valid UTF-8 and, when they are, which reading weighs more.
+Reading weighReadings(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qint64 utf8 = 0;
+    qint64 cp1250 = 0;
+    char32_t before = 0;
+    qsizetype i = 0;
+    auto [length, character] = n > 0 ? utf8At(p, n, 0) : std::pair<int, char32_t>{1, 0};
+    while (i < n) {
+        if (length == 0)
+            return Reading::NotUtf8;
+        const qsizetype nextAt = i + length;
+        const auto [nextLength, next] = nextAt < n ? utf8At(p, n, nextAt) : std::pair<int, char32_t>{1, 0};
+        if (length > 1) {
+            utf8 += utf8Weight(character, before, next);
+            cp1250 += cp1250Weight(p + i, length, i > 0 ? p[i - 1] : 0, nextAt < n ? p[nextAt] : 0);
+        }
+        before = character;
+        i = nextAt;
+        length = nextLength;
+        character = next;
+    }
+    return cp1250 > utf8 ? Reading::Cp1250 : Reading::Utf8;
 }
 
 }
@@ -205,23 +234,23 @@ namespace TextEncoding {
 bool decodeUtf8OrCp1250(const QByteArray &bytes, QString &text)
 {
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
-    const unsigned char classes = classesIn(bytes);
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        return bytes.size() % 2 == 0 && !decoder.hasError() && !text.contains(QChar(0));
+    }
+    const unsigned short classes = classesIn(bytes);
     const bool isText = !(classes & Nul);
     if (bytes.startsWith(utf8Mark)) {
         text = QString::fromUtf8(bytes.constData() + utf8Mark.size(), bytes.size() - utf8Mark.size());
         return isText;
     }
-    const qsizetype cp1250Points = cp1250ScoreIfUtf8(bytes);
-    if (cp1250Points < 0) {
+    const Reading reading = (classes & High) ? weighReadings(bytes) : Reading::Utf8;
+    if (reading == Reading::NotUtf8 || (reading == Reading::Cp1250 && !(classes & Undefined))) {
         text = Cp1250::decode(bytes);
         return isText && !(classes & Undefined);
     }
     text = QString::fromUtf8(bytes);
-    if ((classes & High) && !(classes & Undefined)) {
-        const qsizetype utf8Points = utf8Score(text);
-        if (utf8Points < 0 || utf8Points < cp1250Points)
-            text = Cp1250::decode(bytes);
-    }
     return isText;
 }
 

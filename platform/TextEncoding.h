@@ -5,12 +5,12 @@
 
 namespace TextEncoding {
 
-// The text of a file in UTF-8 or Windows-1250. A UTF-8 byte-order mark means UTF-8 (the mark is dropped).
-// Otherwise bytes that are not valid UTF-8 are Windows-1250; valid UTF-8 with characters outside ASCII is
-// read both ways and the reading that gives the likelier text wins, so that a short Windows-1250 text whose
-// bytes happen to form UTF-8 ("DÓŁ") is not misread. The text is always set; false when the bytes are not
-// text: they hold a NUL byte, or they are neither valid UTF-8 nor Windows-1250 (a byte that Windows-1250
-// leaves undefined).
+// The text of a file in UTF-8 or Windows-1250. A UTF-8 byte-order mark means UTF-8, a UTF-16 one UTF-16
+// (what spreadsheets write as "Unicode text"); the mark is dropped. Otherwise bytes that are not valid UTF-8
+// are Windows-1250; valid UTF-8 with characters outside ASCII is read both ways and the reading that the
+// whole text makes likelier wins, so that a short Windows-1250 text whose bytes happen to form UTF-8 ("DÓŁ")
+// is not misread. The text is always set; false when the bytes are not text: they hold a NUL character, are
+// UTF-16 cut short, or are neither valid UTF-8 nor Windows-1250 (a byte that Windows-1250 leaves undefined).
 bool decodeUtf8OrCp1250(const QByteArray &bytes, QString &text);
 
 }

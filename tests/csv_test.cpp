@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,39 @@ QString rekordy(const QString &tekst, QChar separator, QString *pominiete = null
         *pominiete = numery.join(QLatin1Char(','));
     }
     return wynik.join(QLatin1Char('/'));
+}
+
+// The texts of tests/data/texts_in_many_languages.txt, with their labels.
+QList<std::pair<QString, QString>> tekstyWWieluJezykach()
+{
+    QFile plik(QStringLiteral(SHELVIO_TEST_DATA "/texts_in_many_languages.txt"));
+    if (!plik.open(QIODevice::ReadOnly))
+        qFatal("cannot read the texts");
+    QList<std::pair<QString, QString>> teksty;
+    for (const QString &linia : QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype tab = linia.indexOf(QLatin1Char('\t'));
+        if (linia.startsWith(QLatin1Char('#')) || tab < 0)
+            continue;
+        QString tekst;
+        const QString zapis = linia.mid(tab + 1);
+        for (qsizetype i = 0; i < zapis.size(); ++i) {
+            if (zapis[i] != QLatin1Char('\\') || i + 1 == zapis.size()) {
+                tekst += zapis[i];
+                continue;
+            }
+            const QChar rodzaj = zapis[++i];
+            if (rodzaj == QLatin1Char('n') || rodzaj == QLatin1Char('t')) {
+                tekst += rodzaj == QLatin1Char('n') ? QLatin1Char('\n') : QLatin1Char('\t');
+            } else {
+                const int cyfry = rodzaj == QLatin1Char('U') ? 8 : 4;
+                const char32_t znak = zapis.mid(i + 1, cyfry).toUInt(nullptr, 16);
+                tekst += QString::fromUcs4(&znak, 1);
+                i += cyfry;
+            }
+        }
+        teksty.append({linia.left(tab), tekst});
+    }
+    return teksty;
 }
 
 QString dekoduj(const QByteArray &bajty)
@@ -328,12 +362,44 @@ private slots:
         QCOMPARE(wynik, tekst);
     }
 
+    // Every text of the table in UTF-8, with and without the mark, and in Windows-1250 where it can be held.
+    void realTextsReadAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QString>("tekst");
+        const QByteArray bom("\xEF\xBB\xBF");
+        for (const auto &[nazwa, tekst] : tekstyWWieluJezykach()) {
+            const QByteArray utf8 = tekst.toUtf8();
+            QTest::newRow(qPrintable(nazwa + QStringLiteral(", UTF-8"))) << utf8 << tekst;
+            QTest::newRow(qPrintable(nazwa + QStringLiteral(", UTF-8 with the mark"))) << bom + utf8 << tekst;
+            if (Cp1250::canHold(tekst))
+                QTest::newRow(qPrintable(nazwa + QStringLiteral(", Windows-1250"))) << Cp1250::encode(tekst) << tekst;
+        }
+        const QString polski = QStringLiteral("Tytuł;Autor\r\nŁódź;Żółw");
+        for (const auto &[znacznik, koder] : {std::pair{"\xFF\xFE", QStringConverter::Utf16LE},
+                                             std::pair{"\xFE\xFF", QStringConverter::Utf16BE}}) {
+            QStringEncoder utf16(koder);
+            QTest::newRow(koder == QStringConverter::Utf16LE ? "UTF-16 LE" : "UTF-16 BE")
+                << QByteArray(znacznik, 2) + QByteArray(utf16.encode(polski + QStringLiteral("\t📚"))) << polski + QStringLiteral("\t📚");
+        }
+    }
+
+    void realTextsReadAsWritten()
+    {
+        QFETCH(QByteArray, bajty);
+        QFETCH(QString, tekst);
+        QString wynik;
+        QVERIFY(DekodujPlikCSV(bajty, wynik));
+        QCOMPARE(wynik, tekst);
+    }
+
     void filesThatAreNotText_data()
     {
         QTest::addColumn<QByteArray>("bajty");
         QTest::newRow("PNG picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
         QTest::newRow("NUL in text") << QByteArray("Tytu\xB3;a\0b", 9);
-        QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE" "a\0;\0b\0", 8);
+        QTest::newRow("UTF-16 with a NUL") << QByteArray("\xFF\xFE" "a\0;\0\0\0", 8);
+        QTest::newRow("UTF-16 cut in half a character") << QByteArray("\xFE\xFF" "\0a\0", 5);
         QTest::newRow("neither UTF-8 nor Windows-1250") << QByteArray("a;\x98\xFF");
     }
 
