@@ -105,6 +105,29 @@ private slots:
         QVERIFY(!ZapiszTekstDoPliku(QStringLiteral("x"), dir.filePath(QStringLiteral("brak/folderu/plik.txt"))));
     }
 
+    // The detail page's bytes: Windows-1250 where it holds the character, else one decimal reference per
+    // character (a surrogate pair is one character, a lone half a reference of its own).
+    void htmlEncoding_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::newRow("Polish letters") << QStringLiteral("Żółć €") << QByteArray("\xAF\xF3\xB3\xE6 \x80");
+        QTest::newRow("outside Windows-1250") << QStringLiteral("Ж日") << QByteArray("&#1046;&#26085;");
+        QTest::newRow("an emoji between letters") << QStringLiteral("a😀b") << QByteArray("a&#128512;b");
+        QTest::newRow("two emoji") << QStringLiteral("😀😎") << QByteArray("&#128512;&#128526;");
+        QTest::newRow("an emoji at the end") << QStringLiteral("ą😀") << QByteArray("\xB9&#128512;");
+        QTest::newRow("a lone high surrogate") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") << QByteArray("a&#55357;b");
+        QTest::newRow("a lone high surrogate at the end") << QStringLiteral("a") + QChar(0xD83D) << QByteArray("a&#55357;");
+        QTest::newRow("a lone low surrogate") << QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b") << QByteArray("a&#56832;b");
+        QTest::newRow("markup kept") << QStringLiteral("<b>&amp;</b>") << QByteArray("<b>&amp;</b>");
+    }
+
+    void htmlEncoding()
+    {
+        QFETCH(QString, tekst);
+        QTEST(Cp1250::encodeHtml(tekst), "bajty");
+    }
+
     void codecRoundTrip()
     {
         const QString tekst = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
