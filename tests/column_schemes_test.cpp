@@ -279,9 +279,18 @@ private slots:
         QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 53);
     }
 
-    // Saving a set that the file cannot grow to hold: a message, and the old file whole.
+    // Saving a set, or a new one, that the file cannot grow to hold: a message, the old file whole, and the
+    // sets and columns shown as they were.
+    void saveUnderAFileSizeLimit_data()
+    {
+        QTest::addColumn<bool>("nowy");   // "Nowy zestaw ..." rather than "Zapisz"
+        QTest::newRow("Zapisz") << false;
+        QTest::newRow("Nowy zestaw") << true;
+    }
+
     void saveUnderAFileSizeLimit()
     {
+        QFETCH(bool, nowy);
         zapiszPlik("[Schematy]\nLiczba=1\nSch_1=S\n[S]\nLiczba=1\nNazwa_1=Tytuł\nSzerokosc_1=90\nKod_1=2\n");
         edytor().OtworzZestawy(QStringLiteral("S"));
         edytor().SpeedButton4->click();
@@ -292,13 +301,17 @@ private slots:
         QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 54);
         const QByteArray przed = zawartosc(sciezka());
         ScriptedPrompts prompts;
+        if (nowy)
+            prompts.expectDialog(QStringLiteral("FormTekst"), wpisz(QStringLiteral("Nowy zestaw numer dwa"), "ButtonTak"));
         prompts.expectMessage(QStringLiteral("Nie można zapisać zestawów do pliku :") + sciezka() + QStringLiteral("\n*"));
         {
-            const FileSizeLimit limit(przed.size() + 200);
+            const FileSizeLimit limit(przed.size() + 10);
             QVERIFY(limit.active());
-            edytor().ButtonZapisz->click();
+            (nowy ? edytor().ButtonZapiszJako : edytor().ButtonZapisz)->click();
         }
         QCOMPARE(zawartosc(sciezka()), przed);
+        QCOMPARE(pozycje(edytor().AdvComboBoxSchemat), QStringList{QStringLiteral("S")});
+        QCOMPARE(edytor().AdvComboBoxSchemat->currentText(), QStringLiteral("S"));
         QCOMPARE(edytor().ListViewPola->topLevelItemCount(), 54);
     }
 
