@@ -316,6 +316,49 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Wiersz raportu")));
         QVERIFY(!DrukujRaport(pages, printer, QStringLiteral("Raport"), pages.pageCount() + 1, pages.pageCount() + 1));
     }
+
+    // Pages laid out for one paper and printed on another are laid out again for the printer's paper: every
+    // line is printed once, the pages have the printer's size and count themselves out of the new total.
+    void printingOnOtherPaper_data()
+    {
+        QTest::addColumn<int>("papier");
+        QTest::addColumn<bool>("poziomo");
+        QTest::newRow("A5") << int(QPageSize::A5) << false;
+        QTest::newRow("A4 landscape") << int(QPageSize::A4) << true;
+        QTest::newRow("A3") << int(QPageSize::A3) << false;
+    }
+
+    void printingOnOtherPaper()
+    {
+        QFETCH(int, papier);
+        QFETCH(bool, poziomo);
+        const int wierszy = 300;
+        const auto doc = pagesOfLines(wierszy);
+        const ReportPages naA4(doc, ReportPageSetup());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("inny_papier.pdf"));
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+        printer.setPageOrientation(poziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const int stron = ReportPages(doc, ReportPageSetup::fromPageLayout(printer.pageLayout())).pageCount();
+        QVERIFY(stron != naA4.pageCount());
+        QVERIFY(DrukujRaport(naA4, printer, QStringLiteral("Raport")));
+
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(stron))), qPrintable(info));
+        const QSizeF punkty = printer.pageLayout().fullRect(QPageLayout::Point).size();
+        const QRegularExpression rozmiar(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+        const QRegularExpressionMatch wymiary = rozmiar.match(info);
+        QVERIFY2(wymiary.hasMatch(), qPrintable(info));
+        QVERIFY(qAbs(wymiary.captured(1).toDouble() - punkty.width()) < 1);
+        QVERIFY(qAbs(wymiary.captured(2).toDouble() - punkty.height()) < 1);
+        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        for (int i = 1; i <= stron; ++i)
+            QVERIFY(text.contains(QStringLiteral("-- Strona %1 z %2 --").arg(i).arg(stron)));
+        for (int i = 0; i < wierszy; ++i)
+            QCOMPARE(text.count(QRegularExpression(QStringLiteral("Wiersz raportu %1\\n").arg(i))), 1);
+    }
 };
 
 SHELVIO_TEST_MAIN_GUI(ReportExportTest)
