@@ -115,6 +115,27 @@ private slots:
         QVERIFY(!wybor.NowyPlik());
     }
 
+    // Every test program fails a test at once on a prompt the test did not script, and answers it as
+    // cancelled rather than waiting for someone to close it.
+    void unscriptedPromptsFailAtOnce()
+    {
+        Prompts &prompts = Prompts::current();
+        QEXPECT_FAIL("", "an unscripted message fails the test", Continue);
+        prompts.message(QStringLiteral("Nieoczekiwany komunikat"));
+        QEXPECT_FAIL("", "an unscripted question fails the test", Continue);
+        const Prompts::Answer odpowiedz = prompts.question(QStringLiteral("Pytanie"), QStringLiteral("Czy?"),
+                                                           QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(odpowiedz, QMessageBox::Cancel);
+        TFormPytanie pytanie;
+        QEXPECT_FAIL("", "an unscripted dialog fails the test", Continue);
+        const int wynik = prompts.exec(pytanie);
+        QCOMPARE(wynik, int(QDialog::Rejected));
+        QVERIFY(!pytanie.isVisible());
+        QEXPECT_FAIL("", "an unscripted picker fails the test", Continue);
+        const QString plik = prompts.openFileName({QStringLiteral("Otwórz"), {}, {}, {}});
+        QVERIFY(plik.isEmpty());
+    }
+
     void waitCursorsNestAndRestore()
     {
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

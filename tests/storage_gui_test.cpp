@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -31,14 +30,11 @@ T *kontrolka(QWidget *okno, const char *nazwa)
     return w;
 }
 
-// Runs the action on the password prompt as soon as it is shown modally.
-void gdyPokazanyPrompt(std::function<void(TInputHaslo *)> akcja)
+// The password prompt, expected once and handed to the action, which ends it.
+void gdyPokazanyPrompt(ScriptedPrompts &prompts, std::function<void(TInputHaslo *)> akcja)
 {
-    QTimer::singleShot(0, InputHaslo, [akcja] {
-        if (!InputHaslo->isVisible()) {
-            gdyPokazanyPrompt(akcja);
-            return;
-        }
+    prompts.expectDialog(QStringLiteral("InputHaslo"), [akcja](QDialog &okno) {
+        QCOMPARE(&okno, InputHaslo);
         akcja(InputHaslo);
     });
 }
@@ -99,7 +95,8 @@ private slots:
         QFETCH(bool, potwierdz);
         InputHaslo->Password->setText(QStringLiteral("zostalo z poprzedniego"));
         bool pustyNaStarcie = false;
-        gdyPokazanyPrompt([&](TInputHaslo *okno) {
+        ScriptedPrompts prompts;
+        gdyPokazanyPrompt(prompts, [&](TInputHaslo *okno) {
             pustyNaStarcie = okno->Password->text().isEmpty() && !okno->OKBtn->isEnabled();
             QTest::keyClicks(okno->Password, QStringLiteral("Sekret1"));
             QTest::mouseClick(potwierdz ? okno->OKBtn : okno->CancelBtn, Qt::LeftButton);
@@ -310,7 +307,8 @@ private slots:
         k.WyczyscObiekty();
         FormWczytywanieDanych->Wyzeruj();
 
-        gdyPokazanyPrompt([wpisane](TInputHaslo *okno) {
+        ScriptedPrompts prompts;
+        gdyPokazanyPrompt(prompts, [wpisane](TInputHaslo *okno) {
             if (wpisane.isEmpty()) {
                 okno->CancelBtn->click();
                 return;

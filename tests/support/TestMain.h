@@ -1,7 +1,9 @@
 #pragma once
 
 // A test main that gives every test executable the same surroundings: the Polish locale, a private
-// per-user configuration folder and the offscreen platform.
+// per-user configuration folder, the offscreen platform, and prompts that fail the test when it scripted none.
+
+#include "support/UnexpectedPrompts.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -29,6 +31,7 @@ inline void prepareEnvironment(QTemporaryDir &configHome)
         TestSupport::prepareEnvironment(configHome);                                                     \
         AppClass app(argc, argv);                                                                        \
         app.setApplicationName(QStringLiteral("Shelvio"));                                               \
+        const UnexpectedPrompts unexpectedPrompts;                                                       \
         TestClass test;                                                                                  \
         QTEST_SET_MAIN_SOURCE_PATH                                                                       \
         return QTest::qExec(&test, argc, argv);                                                          \
