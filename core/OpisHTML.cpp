@@ -5,9 +5,7 @@
 #include "platform/Codec.h"
 #include "platform/ZapisPliku.h"
 
-#include <QDir>
 #include <QFile>
-#include <QUrl>
 
 namespace OpisHTML {
 
@@ -32,12 +30,7 @@ QString Zdjecie(const TObiektQZ &obiekt)
     if (obiekt.Zdjecia.isEmpty())
         return QStringLiteral("&nbsp;");
     const TPlikM &zdjecie = obiekt.Zdjecia.first();
-    // A file's path goes in as its address, which any character of the path reaches ("#", "%" and letters
-    // beyond the page's code page alike).
-    const QString adres = QDir::isAbsolutePath(zdjecie.Sciezka)
-                              ? QUrl::fromLocalFile(zdjecie.Sciezka).toString(QUrl::FullyEncoded)
-                              : zdjecie.Sciezka;
-    return QStringLiteral("<IMG SRC=\"") + adres.toHtmlEscaped()
+    return QStringLiteral("<IMG SRC=\"") + AdresWStronie(zdjecie.Sciezka).toHtmlEscaped()
         + QStringLiteral("\" WIDTH=\"150\" BORDER=\"0\" ALT=\"") + zdjecie.Nazwa.toHtmlEscaped()
         + QStringLiteral("\">");
 }

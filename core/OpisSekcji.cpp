@@ -3,6 +3,9 @@
 #include "core/Funkcjegeo.h"
 #include "core/TObiektQZ.h"
 
+#include <QDir>
+#include <QUrl>
+
 namespace {
 
 constexpr QStringView przecinek = u", ";
@@ -133,7 +136,8 @@ QString Skladacz::odsylacze() const
 {
     QString t;
     for (const TPlikM &plik : m_obiekt.Dokumenty) {
-        t.append(u"<A href=\"").append(tekst(plik.Sciezka)).append(u"\" target=\"_blank\">");
+        t.append(u"<A href=\"").append(tekst(m_html ? AdresWStronie(plik.Sciezka) : plik.Sciezka));
+        t.append(u"\" target=\"_blank\">");
         t.append(tekst(plik.Nazwa)).append(u"</a><BR>");
     }
     return t;
@@ -229,4 +233,11 @@ QString OpisSekcji::ZlozOpisSekcji(const TObiektQZ &obiekt, int kod, bool wiersz
         return t;
     return QStringLiteral("<tr><td class=\"atrybuty_n\"  >") + nazwa.toHtmlEscaped()
         + QStringLiteral(":</td><td class=\"atrybuty_w\">") + t + QStringLiteral("</td></tr>");
+}
+
+QString AdresWStronie(const QString &sciezka)
+{
+    if (!QDir::isAbsolutePath(sciezka))
+        return sciezka;
+    return QUrl::fromLocalFile(sciezka).toString(QUrl::FullyEncoded);
 }

@@ -35,3 +35,8 @@ public:
 private:
     bool m_znacznikCiagu = false;
 };
+
+// How a page addresses the file of a photo or document: an absolute path by its file URL, which every
+// character of the path reaches ('#', '?', '%' and letters beyond the page's code page alike); a web
+// address or any other text as it stands.
+QString AdresWStronie(const QString &sciezka);

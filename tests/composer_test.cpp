@@ -255,8 +255,10 @@ private slots:
         const QString linki = QStringLiteral("<A href=\"http://example.org/a\" target=\"_blank\">Strona</a><BR>"
                                              "<A href=\"/home/u/spis.pdf\" target=\"_blank\">Spis</a><BR>");
         QCOMPARE(opis.ZlozOpisSekcji(*o, 30, false, {}, false, true), linki);
+        // A page addresses a file by its file URL.
         QCOMPARE(opis.ZlozOpisSekcji(*o, 30, true, QStringLiteral("Odsyłacze"), true, false),
-                 QStringLiteral("<tr><td class=\"atrybuty_n\"  >Odsyłacze:</td><td class=\"atrybuty_w\">") + linki
+                 QStringLiteral("<tr><td class=\"atrybuty_n\"  >Odsyłacze:</td><td class=\"atrybuty_w\">")
+                     + QString(linki).replace(QStringLiteral("\"/home"), QStringLiteral("\"file:///home"))
                      + QStringLiteral("</td></tr>"));
     }
 

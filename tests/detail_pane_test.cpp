@@ -9,6 +9,7 @@
 #include "support/CatalogueFixtures.h"
 #include "support/DuzyJpeg.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -214,6 +216,37 @@ private slots:
         QVERIFY(m_prompts->shown.first().contains(FolderProgramu + QStringLiteral("RaportySzablony/wzor_org.html")));
         QCOMPARE(pokazana(), pusta());
         QVERIFY(!QFile::exists(strona()));
+    }
+
+    // A document whose name holds '#', '?' or '%' opens from the page's link as the file it is.
+    void documentLinksOpenTheirFiles()
+    {
+        RecordingShell shell;
+        QTemporaryDir folder;
+        QStringList pliki;
+        for (const char *nazwa : {"Spis #1.pdf", "pytanie?a=1&b=2.pdf", "100% łatwe.pdf", "a#b?c.pdf"}) {
+            pliki << folder.filePath(QString::fromUtf8(nazwa));
+            QFile plik(pliki.last());
+            QVERIFY(plik.open(QIODevice::WriteOnly));
+        }
+        TObiektQZ *obiekt = dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}});
+        for (const QString &plik : std::as_const(pliki))
+            obiekt->Dokumenty.append({QFileInfo(plik).fileName(), plik, QString()});
+        otworz();
+        QTextBrowser *przegladarka = okno->PanelSzczegoly->CppWebBrowser1;
+        QCOMPARE(pokazana(), strona());
+
+        // The links as the page shows them, resolved as the browser resolves a clicked one.
+        for (QTextBlock blok = przegladarka->document()->begin(); blok.isValid(); blok = blok.next()) {
+            for (auto fragment = blok.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isAnchor())
+                    continue;
+                const QUrl lacze = przegladarka->source().resolved(QUrl(format.anchorHref()));
+                emit przegladarka->anchorClicked(lacze);
+            }
+        }
+        QCOMPARE(shell.opened, pliki);
     }
 
     void linksOpenOnlyWhenSafe_data()
