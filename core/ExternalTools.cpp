@@ -1,6 +1,7 @@
 #include "core/ExternalTools.h"
 
 #include "platform/Registry.h"
+#include "platform/ZapisPliku.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ bool isRunnableFile(const QFileInfo &file)
         return false;
     // Files on Windows partitions are all marked executable; only a binary or a script really runs.
     QFile content(file.absoluteFilePath());
-    if (!content.open(QIODevice::ReadOnly))
+    if (CzyNieZwyklyPlik(content.fileName()) || !content.open(QIODevice::ReadOnly))
         return false;
     const QByteArray start = content.read(4);
     return start == "\x7f" "ELF" || start.startsWith("#!");

@@ -55,7 +55,7 @@ bool ZapiszStrone(const QString &strona, const QString &sciezka)
 bool WczytajSzablon(const QString &sciezka, QString &tekst)
 {
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    if (CzyNieZwyklyPlik(sciezka) || !plik.open(QIODevice::ReadOnly))
         return false;
     QString calosc = Cp1250::decode(plik.readAll());
     calosc.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -10,6 +10,7 @@
 #include "platform/LabelledEdit.h"
 #include "platform/LabelledPathEdit.h"
 #include "platform/Paths.h"
+#include "platform/ZapisPliku.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,7 +44,7 @@ void skopiujKonfiguracjePoczatkowa()
         return;
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString wzor = program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".ini");
-    if (QFileInfo::exists(wzor))
+    if (QFileInfo::exists(wzor) && !CzyNieZwyklyPlik(wzor))
         QFile::copy(wzor, PlikKonfiguracji);
 }
 

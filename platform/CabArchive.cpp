@@ -47,6 +47,9 @@ bool failWith(QString *error, GError *gerror)
 // One file of the archive, read into memory, with its name and modification time.
 GCabFile *cabFileFor(const QString &path, QString *error)
 {
+    // A pipe or a device in the data file's place would be read for ever.
+    if (CzyNieZwyklyPlik(path, error))
+        return nullptr;
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
         fail(error, source.errorString());

@@ -92,7 +92,8 @@ QString Registry::copyOf(const QString &fileName, QTemporaryFile &copy)
 {
     QFile file(fileName);
     if (copy.open()) {
-        if (file.open(QIODevice::ReadOnly))
+        // A pipe or a device (/dev/zero) in the file's place would be read for ever.
+        if (!CzyNieZwyklyPlik(fileName) && file.open(QIODevice::ReadOnly))
             copy.write(file.readAll());
         copy.close();
     }

@@ -1,3 +1,4 @@
+#include "core/OpisHTML.h"
 #include "core/PlikKategorii.h"
 #include "core/TObiektyQZ.h"
 #include "core/UkladKolumn.h"
@@ -441,6 +442,14 @@ private slots:
         QVERIFY(PlikKategorii::Wczytaj(pipe).isEmpty());
         QVERIFY(UkladKolumn::Wczytaj(pipe).isEmpty());
         QVERIFY(WczytajObraz(pipe, QSize(150, 150)).isNull());
+        QVERIFY(!Registry(pipe).keyExists(QStringLiteral("\\Software")));
+        QString text;
+        QVERIFY(!OpisHTML::WczytajSzablon(pipe, text));
+        CabArchive archive;
+        archive.addFile(pipe);
+        QString reason;
+        QVERIFY(!archive.write(m_dir.filePath(QStringLiteral("kopia.cab")), &reason));
+        QCOMPARE(reason, QStringLiteral("To nie jest zwykły plik, lecz urządzenie, potok lub gniazdo."));
         TObiektyQZ catalogue;
         QVERIFY(!TDM().WczytajBaze(pipe, &catalogue));
         QFile::remove(pipe);
