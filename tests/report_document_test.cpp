@@ -223,22 +223,49 @@ private slots:
         QCOMPARE(darkPixels(image, QRect(width + 2, 0, 58, height)), 0);         // nor right of the width
     }
 
-    void rowTallerThanAPageIsCutAcrossPages()
+    // A row or a paragraph taller than a page starts below what the page holds and goes on at the top of the
+    // next pages, cut only between its lines: the pieces cover it once, each ends where a line ends.
+    void tallPiecesAreCutBetweenLines_data()
     {
+        QTest::addColumn<bool>("row");
+        QTest::newRow("table row") << true;
+        QTest::newRow("paragraph") << false;
+    }
+
+    void tallPiecesAreCutBetweenLines()
+    {
+        QFETCH(bool, row);
         auto doc = std::make_shared<ReportDocument>();
         doc->body.addParagraph(QStringLiteral("Tytuł"), 1, 2);
-        doc->body.addTable(textTable({QStringLiteral("długi tekst ").repeated(400), QStringLiteral("po nim")}, 250));
+        const QString text = QStringLiteral("długi tekst ").repeated(400);
+        if (row)
+            doc->body.addTable(textTable({text, QStringLiteral("po nim")}, 250));
+        else
+            doc->body.addParagraph(text, 0, 7);
+        doc->body.addParagraph(QStringLiteral("po nim"), 0, 7);
         const ReportPages pages(doc, smallPage());
         QVERIFY(pages.pageCount() >= 4);
-        // The tall row starts on a page of its own and goes on at the top of the next one.
-        QCOMPARE(pages.placements(0).size(), size_t(1));
-        QCOMPARE(pages.placements(1).front().offset, 0);
-        const auto third = pages.placements(2);
-        QCOMPARE(third.front().row, 0);
-        QCOMPARE(third.front().offset, 200);
-        QCOMPARE(third.front().y, 0);
-        const auto last = pages.placements(pages.pageCount() - 1);
-        QCOMPARE(last.back().row, 1);
+        QCOMPARE(pages.placements(0).size(), size_t(2));
+        const ReportLayout layout;
+        const int line = layout.textHeight(QStringLiteral("x"), 0, 250);
+        int covered = 0;
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            for (const auto &placed : pages.placements(p)) {
+                if (placed.item != 1 || placed.row > 0)
+                    continue;
+                QCOMPARE(placed.offset, covered);
+                QVERIFY(placed.y + placed.length <= 200);
+                if (p > 0)
+                    QCOMPARE(placed.y, 0);
+                covered += placed.length;
+                // the cut falls where a line ends: a row's lines start 3 below its piece's top (spacing, padding)
+                const int end = placed.offset + placed.length;
+                if (end < placed.height)
+                    QVERIFY2((end - (row ? 3 : 0)) % line == 0, qPrintable(QString::number(end)));
+            }
+        }
+        QCOMPARE(covered, pages.placements(0).back().height);
+        QCOMPARE(pages.placements(pages.pageCount() - 1).back().item, 2);
     }
 
     // Items that fill the print area exactly stay on one page; one more starts the next.

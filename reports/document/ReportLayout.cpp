@@ -99,128 +99,6 @@ int ReportLayout::TableGeometry::rowTop(int row) const
     return y;
 }
 
-ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table, int width) const
-{
-    TableGeometry g;
-    const int columns = table.columnCount();
-    const int s = table.cellSpacing;
-    const int chrome = table.paddingLeft + table.paddingRight + 2 * table.cellBorderWidth;
-    g.spacing = s;
-    g.top = g.bottom = table.borderWidth + std::max(s, 0);
-    if (columns == 0)
-        return g;
-
-    std::vector<int> content(size_t(columns), 0);
-    std::vector<int> minimum(size_t(columns), 0);   // what the cells that are never broken need
-    for (int r = 0; r < table.rowCount(); ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const ReportCell &cell = table.cell(r, c);
-            content[size_t(c)] = std::max(content[size_t(c)], cell.bestWidth);
-            if (cell.noWrap)
-                minimum[size_t(c)] = std::max(minimum[size_t(c)], widestLine(cell.content));
-        }
-    }
-    for (int c = 0; c < columns; ++c)
-        content[size_t(c)] = std::max(content[size_t(c)], minimum[size_t(c)]);
-    const int fixed = 2 * table.borderWidth + (s >= 0 ? s * (columns + 1) : s * (columns - 1)) + chrome * columns;
-    int given = 0;
-    int unset = 0;
-    for (int w : content) {
-        given += w;
-        unset += w == 0;
-    }
-    if (unset > 0) {
-        const int share = std::max(0, width - fixed - given) / unset;
-        for (int &w : content) {
-            if (w == 0)
-                w = std::max(share, 1);
-        }
-        given = 0;
-        for (int w : content)
-            given += w;
-    }
-    if (fixed + given > width && given > 0)
-        narrow(content, minimum, width - fixed);
-
-    int x = table.borderWidth + std::max(s, 0);
-    for (int c = 0; c < columns; ++c) {
-        const int outer = content[size_t(c)] + chrome;
-        g.columnX.push_back(x);
-        g.columnWidth.push_back(outer);
-        x += outer + s;
-    }
-    g.width = x - s + std::max(s, 0) + table.borderWidth;
-    return g;
-}
-
-void ReportLayout::narrow(std::vector<int> &content, const std::vector<int> &minimum, int room)
-{
-    // Too wide for the room: the columns narrow in proportion; one that would fall below its minimum keeps
-    // the minimum and the others share what is left.
-    const size_t columns = content.size();
-    std::vector<bool> pinned(columns, false);
-    std::vector<int> narrowed(content);
-    for (size_t round = 0; round <= columns; ++round) {
-        int left = room;
-        int flexible = 0;
-        int count = 0;
-        for (size_t c = 0; c < columns; ++c) {
-            if (pinned[c]) {
-                left -= minimum[c];
-            } else {
-                flexible += content[c];
-                ++count;
-            }
-        }
-        if (flexible == 0)
-            break;
-        const double factor = std::min(1.0, double(std::max(left, count)) / flexible);
-        bool again = false;
-        for (size_t c = 0; c < columns; ++c) {
-            if (pinned[c])
-                continue;
-            narrowed[c] = std::max(1, int(content[c] * factor));
-            if (narrowed[c] < minimum[c]) {
-                pinned[c] = true;
-                again = true;
-            }
-        }
-        if (!again)
-            break;
-    }
-    for (size_t c = 0; c < columns; ++c)
-        content[c] = pinned[c] ? minimum[c] : narrowed[c];
-}
-
-int ReportLayout::lineWidth(QStringView line, size_t style) const
-{
-    qreal used = 0;
-    for (QChar ch : line) {
-        const float a = advance(ch.unicode(), style);
-        if (a < 0)
-            return int(std::ceil(m_metrics[style].horizontalAdvance(line.toString())));
-        used += a;
-    }
-    return int(std::ceil(used));
-}
-
-int ReportLayout::widestLine(const ReportFlow &flow) const
-{
-    int widest = 0;
-    for (const ReportItem &item : flow.items) {
-        if (item.kind != ReportItem::Kind::Paragraph || item.text.isEmpty())
-            continue;
-        const size_t style = item.textStyle >= 0 && size_t(item.textStyle) < m_fonts.size() ? size_t(item.textStyle) : 0;
-        const int indent = m_styles.paragraphStyle(item.paragraphStyle).leftIndent;
-        for (QStringView line : QStringView(item.text).split(u'\n')) {
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            widest = std::max(widest, indent + lineWidth(line, style));
-        }
-    }
-    return widest;
-}
-
 ReportLayout::TableGeometry ReportLayout::tableGeometry(const ReportTable &table, int width) const
 {
     TableGeometry g = tableColumns(table, width);
@@ -347,30 +225,125 @@ int ReportLayout::itemHeight(const ReportItem &item, int width) const
         const QSize image = item.picture->size;
         return int(std::ceil(double(image.height()) * pictureWidth(item, width) / image.width()));
     }
-    case ReportItem::Kind::Table:
-        return tableGeometry(*item.table, width).height();
+    case ReportItem::Kind::Table: {
+        const TableGeometry g = tableGeometry(*item.table, width);
+        return g.scaled(g.height());
+    }
     }
     return 0;
+}
+
+void ReportLayout::lineTops(const ReportItem &item, int width, std::vector<std::pair<int, int>> &lines) const
+{
+    lines.clear();
+    const size_t style = item.textStyle >= 0 && size_t(item.textStyle) < m_fonts.size() ? size_t(item.textStyle) : 0;
+    const int lineWidth = width - m_styles.paragraphStyle(item.paragraphStyle).leftIndent;
+    const int height = m_lineHeights[style];
+    thread_local std::vector<QStringView> wrapped;
+    if (item.text.isEmpty() || wrapLines(item.text, style, lineWidth, wrapped)) {
+        const size_t count = item.text.isEmpty() ? 1 : wrapped.size();
+        for (size_t i = 0; i < count; ++i)
+            lines.emplace_back(int(i) * height, height);
+        return;
+    }
+    QTextLayout layout(layoutText(item.text), m_fonts[style], ReportFonts::layoutDevice());
+    layout.setTextOption(wrapOption(ReportParagraphStyle::Align::Left));
+    layOut(layout, lineWidth);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int top = int(std::floor(line.y()));
+        lines.emplace_back(top, int(std::ceil(line.y() + line.height())) - top);
+    }
+}
+
+void ReportLayout::itemBlocks(const ReportItem &item, int y, int width, ReportBlocks &blocks) const
+{
+    switch (item.kind) {
+    case ReportItem::Kind::Paragraph: {
+        const ReportParagraphStyle &p = m_styles.paragraphStyle(item.paragraphStyle);
+        const int top = y + p.spaceBefore + (p.topBorder ? p.topBorderOffset + 1 : 0);
+        std::vector<std::pair<int, int>> lines;
+        lineTops(item, width, lines);
+        for (const auto &[lineTop, height] : lines)
+            blocks.emplace_back(top + lineTop, top + lineTop + height);
+        return;
+    }
+    case ReportItem::Kind::Picture:
+        blocks.emplace_back(y, y + itemHeight(item, width));
+        return;
+    case ReportItem::Kind::Table: {
+        const TableGeometry g = tableGeometry(*item.table, width);
+        if (g.scale < 1.0) {
+            blocks.emplace_back(y, y + g.scaled(g.height()));   // drawn smaller: cut only between tables
+            return;
+        }
+        int rowTop = y + g.top;
+        for (int r = 0; r < item.table->rowCount(); ++r) {
+            for (const auto &[top, bottom] : rowBlocks(*item.table, g, r))
+                blocks.emplace_back(rowTop + top, rowTop + bottom);
+            rowTop += g.rowHeight[size_t(r)] + g.spacing;
+        }
+        return;
+    }
+    }
+}
+
+void ReportLayout::flowBlocks(const ReportFlow &flow, int y, int width, ReportBlocks &blocks) const
+{
+    for (const ReportItem &item : flow.items) {
+        const int height = itemHeight(item, width);
+        itemBlocks(item, y, width, blocks);
+        y += height;
+    }
+}
+
+ReportBlocks ReportLayout::rowBlocks(const ReportTable &table, const TableGeometry &geometry, int row) const
+{
+    ReportBlocks blocks;
+    const int b = table.cellBorderWidth;
+    const int h = geometry.rowHeight[size_t(row)];
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const ReportCell &cell = table.cell(row, c);
+        const int inner = geometry.columnWidth[size_t(c)] - table.paddingLeft - table.paddingRight - 2 * b;
+        int top = b + table.paddingTop;
+        if (cell.valign != ReportCell::VAlign::Top) {
+            const int free = std::max(0, h - table.paddingTop - table.paddingBottom - 2 * b - flowHeight(cell.content, inner));
+            top += cell.valign == ReportCell::VAlign::Middle ? free / 2 : free;
+        }
+        flowBlocks(cell.content, top, inner, blocks);
+    }
+    std::sort(blocks.begin(), blocks.end());
+    ReportBlocks merged;
+    for (const auto &block : blocks) {
+        if (!merged.empty() && block.first < merged.back().second)
+            merged.back().second = std::max(merged.back().second, block.second);
+        else
+            merged.push_back(block);
+    }
+    return merged;
 }
 
 int ReportLayout::tableOffset(const ReportItem &item, const TableGeometry &geometry, int width) const
 {
     const auto align = m_styles.paragraphStyle(item.paragraphStyle).align;
     if (align == ReportParagraphStyle::Align::Center)
-        return std::max(0, (width - geometry.width) / 2);
+        return std::max(0, (width - geometry.scaledWidth()) / 2);
     if (align == ReportParagraphStyle::Align::Right)
-        return std::max(0, width - geometry.width);
+        return std::max(0, width - geometry.scaledWidth());
     return 0;
 }
 
-void ReportLayout::paintText(QPainter &painter, const ReportItem &item, int x, int y, int width) const
+void ReportLayout::paintText(QPainter &painter, const ReportItem &item, int x, int y, int width,
+                             const ReportWindow &window) const
 {
     const ReportParagraphStyle &p = m_styles.paragraphStyle(item.paragraphStyle);
     const ReportTextStyle &t = m_styles.textStyle(item.textStyle);
     int top = y + p.spaceBefore;
     if (p.topBorder) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawLine(x, top, x + width, top);
+        if (window.reaches(top, top + 1)) {
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawLine(x, top, x + width, top);
+        }
         top += p.topBorderOffset + 1;
     }
     if (item.text.isEmpty())
@@ -378,11 +351,12 @@ void ReportLayout::paintText(QPainter &painter, const ReportItem &item, int x, i
     painter.setPen(t.color);
     const size_t style = item.textStyle >= 0 && size_t(item.textStyle) < m_fonts.size() ? size_t(item.textStyle) : 0;
     const int lineWidth = width - p.leftIndent;
+    const int height = m_lineHeights[style];
     std::vector<QStringView> lines;
     if (wrapLines(item.text, style, lineWidth, lines)) {
         int lineTop = top;
         for (QStringView line : lines) {
-            if (!line.isEmpty()) {
+            if (!line.isEmpty() && window.reaches(lineTop, lineTop + height)) {
                 QTextLayout layout(line.toString(), m_fonts[style], ReportFonts::layoutDevice());
                 layout.beginLayout();
                 QTextLine l = layout.createLine();
@@ -396,27 +370,34 @@ void ReportLayout::paintText(QPainter &painter, const ReportItem &item, int x, i
                     dx = lineWidth - l.naturalTextWidth();
                 layout.draw(&painter, QPointF(x + p.leftIndent + dx, lineTop));
             }
-            lineTop += m_lineHeights[style];
+            lineTop += height;
         }
         return;
     }
     QTextLayout layout(layoutText(item.text), m_fonts[style], ReportFonts::layoutDevice());
     layout.setTextOption(wrapOption(p.align));
     layOut(layout, lineWidth);
-    layout.draw(&painter, QPointF(x + p.leftIndent, top));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (window.reaches(top + int(std::floor(line.y())), top + int(std::ceil(line.y() + line.height()))))
+            line.draw(&painter, QPointF(x + p.leftIndent, top));
+    }
 }
 
-void ReportLayout::paintItem(QPainter &painter, const ReportItem &item, int x, int y, int width) const
+void ReportLayout::paintItem(QPainter &painter, const ReportItem &item, int x, int y, int width,
+                             const ReportWindow &window) const
 {
     switch (item.kind) {
     case ReportItem::Kind::Paragraph:
-        paintText(painter, item, x, y, width);
+        paintText(painter, item, x, y, width, window);
         return;
     case ReportItem::Kind::Picture: {
         if (!item.picture || item.picture->size.isEmpty())
             return;
         const int w = pictureWidth(item, width);
         const int h = itemHeight(item, width);
+        if (!window.reaches(y, y + h))
+            return;
         int left = x;
         if (item.paragraphStyle >= 0) {
             const auto align = m_styles.paragraphStyle(item.paragraphStyle).align;
@@ -431,42 +412,63 @@ void ReportLayout::paintItem(QPainter &painter, const ReportItem &item, int x, i
     case ReportItem::Kind::Table: {
         const TableGeometry g = tableGeometry(*item.table, width);
         const int left = x + tableOffset(item, g, width);
-        for (int r = 0; r < item.table->rowCount(); ++r)
-            paintRow(painter, *item.table, g, r, left, y + g.rowTop(r));
+        painter.save();
+        painter.translate(left, y);
+        if (g.scale < 1.0)
+            painter.scale(g.scale, g.scale);
+        // the window in the table's own units
+        ReportWindow own = window;
+        if (window.top != ReportWindow().top)
+            own.top = int(std::floor((double(window.top) - y) / g.scale));
+        if (window.bottom != ReportWindow().bottom)
+            own.bottom = int(std::ceil((double(window.bottom) - y) / g.scale));
+        int top = g.top;
+        for (int r = 0; r < item.table->rowCount(); ++r) {
+            const int h = g.rowHeight[size_t(r)];
+            if (own.reaches(top, top + h))
+                paintRow(painter, *item.table, g, r, 0, top, own);
+            top += h + g.spacing;
+        }
+        painter.restore();
         return;
     }
     }
 }
 
-void ReportLayout::paintFlow(QPainter &painter, const ReportFlow &flow, int x, int y, int width) const
+void ReportLayout::paintFlow(QPainter &painter, const ReportFlow &flow, int x, int y, int width,
+                             const ReportWindow &window) const
 {
     for (const ReportItem &item : flow.items) {
-        paintItem(painter, item, x, y, width);
-        y += itemHeight(item, width);
+        const int height = itemHeight(item, width);
+        if (window.reaches(y, y + std::max(height, 1)))
+            paintItem(painter, item, x, y, width, window);
+        y += height;
     }
 }
 
 void ReportLayout::paintRow(QPainter &painter, const ReportTable &table, const TableGeometry &geometry, int row,
-                            int x, int y) const
+                            int x, int y, const ReportWindow &window) const
 {
     const int h = geometry.rowHeight[size_t(row)];
     const int b = table.cellBorderWidth;
+    // A row cut across pages is boxed on each page where the page cuts it.
+    const int boxTop = std::max(y, window.top);
+    const int boxBottom = std::min(y + h - b, window.bottom - b);
     for (int c = 0; c < table.columnCount(); ++c) {
         const ReportCell &cell = table.cell(row, c);
         const int left = x + geometry.columnX[size_t(c)];
         const int w = geometry.columnWidth[size_t(c)];
-        if (b > 0) {
+        if (b > 0 && boxBottom >= boxTop) {
             painter.setPen(QPen(Qt::black, b, Qt::SolidLine, Qt::SquareCap));
             const int r = left + w - b;
-            const int bottom = y + h - b;
             if (!(cell.hiddenBorders & ReportCell::LeftSide))
-                painter.drawLine(left, y, left, bottom);
+                painter.drawLine(left, boxTop, left, boxBottom);
             if (!(cell.hiddenBorders & ReportCell::TopSide))
-                painter.drawLine(left, y, r, y);
+                painter.drawLine(left, boxTop, r, boxTop);
             if (!(cell.hiddenBorders & ReportCell::RightSide))
-                painter.drawLine(r, y, r, bottom);
+                painter.drawLine(r, boxTop, r, boxBottom);
             if (!(cell.hiddenBorders & ReportCell::BottomSide))
-                painter.drawLine(left, bottom, r, bottom);
+                painter.drawLine(left, boxBottom, r, boxBottom);
         }
         const int inner = w - table.paddingLeft - table.paddingRight - 2 * b;
         const int innerHeight = h - table.paddingTop - table.paddingBottom - 2 * b;
@@ -475,6 +477,6 @@ void ReportLayout::paintRow(QPainter &painter, const ReportTable &table, const T
             const int free = std::max(0, innerHeight - flowHeight(cell.content, inner));
             top += cell.valign == ReportCell::VAlign::Middle ? free / 2 : free;
         }
-        paintFlow(painter, cell.content, left + b + table.paddingLeft, top, inner);
+        paintFlow(painter, cell.content, left + b + table.paddingLeft, top, inner, window);
     }
 }

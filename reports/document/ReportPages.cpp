@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -35,6 +36,39 @@ void measureRows(const ReportLayout &own, const ReportTable &table, ReportLayout
     }
     for (std::thread &w : workers)
         w.join();
+}
+
+// The least widths of the columns, measured on several threads for a large table as the rows are.
+std::vector<ReportMinimumWidth> measureMinimums(const ReportLayout &own, const ReportTable &table)
+{
+    const int rows = table.rowCount();
+    const int threads = rows * table.columnCount() >= ParallelCells
+        ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)) : 1;
+    if (threads == 1)
+        return own.columnMinimums(table, 0, rows);
+    std::vector<std::vector<ReportMinimumWidth>> parts(static_cast<size_t>(threads));
+    std::vector<std::thread> workers;
+    const int chunk = (rows + threads - 1) / threads;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&table, &parts, t, chunk, rows] {
+            const ReportLayout layout;   // fonts are not shared between threads
+            parts[size_t(t)] = layout.columnMinimums(table, std::min(rows, t * chunk), std::min(rows, (t + 1) * chunk));
+        });
+    }
+    for (std::thread &w : workers)
+        w.join();
+    std::vector<ReportMinimumWidth> minimums = std::move(parts.front());
+    for (size_t t = 1; t < parts.size(); ++t) {
+        for (size_t c = 0; c < minimums.size(); ++c)
+            minimums[c].include(parts[t][c]);
+    }
+    return minimums;
+}
+
+// Own units of a table drawn at that scale that a page height holds.
+int ownUnits(int pageUnits, double scale)
+{
+    return scale < 1.0 ? int(std::floor(pageUnits / scale + 1e-9)) : pageUnits;
 }
 
 }
@@ -98,6 +132,13 @@ const ReportLayout::TableGeometry *ReportPages::geometry(int item) const
     return it != m_tables.end() && it->first == item ? &it->second : nullptr;
 }
 
+struct ReportPages::TableRun {
+    int item = 0;
+    double scale = 1.0;
+    int start = 0;                         // page height above the table's first piece on this page
+    int used = 0;                          // own units of the table's pieces on this page
+};
+
 void ReportPages::paginate()
 {
     const int width = m_setup.printArea().width();
@@ -105,36 +146,148 @@ void ReportPages::paginate()
     for (int i = 0; i < int(items.size()); ++i) {
         const ReportItem &item = items[size_t(i)];
         if (item.kind != ReportItem::Kind::Table) {
-            place(i, -1, m_layout.itemHeight(item, width), item.pageBreakBefore);
+            placeFlowItem(i, m_layout.itemHeight(item, width), item.pageBreakBefore);
             continue;
         }
-        ReportLayout::TableGeometry g = m_layout.tableColumns(*item.table, width);
+        const std::vector<ReportMinimumWidth> minimums = measureMinimums(m_layout, *item.table);
+        ReportLayout::TableGeometry g = m_layout.tableColumns(*item.table, width, &minimums);
         measureRows(m_layout, *item.table, g);
-        const int rows = item.table->rowCount();
-        auto piece = [&g, rows](int r) {
-            return (r == 0 ? g.top : 0) + g.rowHeight[size_t(r)] + (r == rows - 1 ? g.bottom : g.spacing);
-        };
-        const int header = std::clamp(item.table->headerRows, 0, rows);
-        int headerHeight = 0;
-        for (int r = 0; r < header; ++r)
-            headerHeight += piece(r);
-        for (int r = 0; r < rows; ++r) {
-            const int h = piece(r);
-            bool pageBreak = r == 0 && item.pageBreakBefore;
-            // The headings stay with the first row below them.
-            if (r == 0 && header > 0 && header < rows && !fits(headerHeight + piece(header))
-                && headerHeight + piece(header) <= pageHeight())
-                pageBreak = true;
-            if (r >= header && header > 0 && !fits(h) && headerHeight + h <= pageHeight()) {
-                // The table runs on to a new page: its headings come first there.
-                newPage();
-                for (int k = 0; k < header; ++k)
-                    place(i, k, piece(k), false);
-            }
-            place(i, r, h, pageBreak);
-        }
+        paginateTable(i, g);
         m_tables.emplace_back(i, std::move(g));
     }
+}
+
+void ReportPages::placeFlowItem(int item, int height, bool pageBreak)
+{
+    if (m_pageStarts.empty() || (pageBreak && m_y > 0))
+        newPage();
+    if (fits(height)) {
+        m_placements.push_back({item, -1, m_y, 0, height, height});
+        m_y += height;
+        return;
+    }
+    ReportBlocks blocks;
+    m_layout.itemBlocks(m_document->body.items[size_t(item)], 0, m_setup.printArea().width(), blocks);
+    int offset = 0;
+    while (offset < height) {
+        const int limit = offset + pageHeight() - m_y;
+        int cut = limit >= height ? height : cutBefore(blocks, offset, limit);
+        if (cut < 0) {
+            if (m_y > 0) {
+                newPage();
+                continue;
+            }
+            cut = limit;   // nowhere to cut within a whole page: at the page's end
+        }
+        m_placements.push_back({item, -1, m_y, offset, height, cut - offset});
+        m_y += cut - offset;
+        offset = cut;
+        if (offset < height)
+            newPage();
+    }
+}
+
+void ReportPages::paginateTable(int item, ReportLayout::TableGeometry &g)
+{
+    const ReportTable &table = *m_document->body.items[size_t(item)].table;
+    const int rows = table.rowCount();
+    auto piece = [&g, rows](int r) {
+        return (r == 0 ? g.top : 0) + g.rowHeight[size_t(r)] + (r == rows - 1 ? g.bottom : g.spacing);
+    };
+    const int header = std::clamp(table.headerRows, 0, rows);
+    int headerHeight = 0;
+    for (int r = 0; r < header; ++r)
+        headerHeight += piece(r);
+
+    TableRun run{item, g.scale, 0, 0};
+    bool bare = true;   // the page holds nothing but the table's repeated headings
+    auto room = [&] { return ownUnits(pageHeight() - run.start, run.scale) - run.used; };
+    auto startPage = [&](bool headings) {
+        newPage();
+        run.start = 0;
+        run.used = 0;
+        for (int k = 0; headings && k < header; ++k)
+            placeInRun(run, k, 0, piece(k), piece(k));
+        bare = true;
+    };
+    if (m_pageStarts.empty() || (m_document->body.items[size_t(item)].pageBreakBefore && m_y > 0))
+        newPage();
+    run.start = m_y;
+    bare = m_y == 0;
+    // The headings stay with the first row below them.
+    if (header > 0 && header < rows && !bare && headerHeight + piece(header) > room()
+        && headerHeight + piece(header) <= ownUnits(pageHeight(), run.scale))
+        startPage(false);
+
+    for (int r = 0; r < rows; ++r) {
+        const int h = piece(r);
+        const bool continuing = header > 0 && r >= header;   // a new page starts with the headings
+        if (h <= room() || (bare && !continuing && run.used == 0 && h <= ownUnits(pageHeight(), run.scale))) {
+            placeInRun(run, r, 0, h, h);
+            bare = false;
+            continue;
+        }
+        if (h <= ownUnits(pageHeight(), run.scale) - (continuing ? headerHeight : 0)) {
+            startPage(continuing);
+            placeInRun(run, r, 0, h, h);
+            bare = false;
+            continue;
+        }
+        // Taller than a page: cut between its lines, starting on this page.
+        ReportBlocks blocks = m_layout.rowBlocks(table, g, r);
+        if (r == 0) {
+            for (auto &[top, bottom] : blocks) {
+                top += g.top;
+                bottom += g.top;
+            }
+        }
+        int offset = 0;
+        while (offset < h) {
+            const int limit = offset + room();
+            int cut = limit >= h ? h : cutBefore(blocks, offset, limit);
+            if (cut < 0) {
+                if (!bare) {
+                    startPage(continuing);
+                    continue;
+                }
+                cut = std::max(limit, offset + 1);   // nowhere to cut within a whole page
+            }
+            placeInRun(run, r, offset, h, cut - offset);
+            bare = false;
+            offset = cut;
+            if (offset < h)
+                startPage(continuing);
+        }
+    }
+}
+
+void ReportPages::placeInRun(TableRun &run, int row, int offset, int height, int length)
+{
+    const auto scaled = [&run](int own, bool up) {
+        if (run.scale >= 1.0)
+            return own;
+        return int(up ? std::ceil(own * run.scale - 1e-9) : std::floor(own * run.scale));
+    };
+    m_placements.push_back({run.item, row, run.start + scaled(run.used, false), offset, height, length});
+    run.used += length;
+    m_y = run.start + scaled(run.used, true);
+}
+
+int ReportPages::cutBefore(const ReportBlocks &blocks, int from, int limit)
+{
+    if (limit <= from)
+        return -1;
+    // the last block that begins above the limit
+    auto it = std::lower_bound(blocks.begin(), blocks.end(), limit,
+                               [](const std::pair<int, int> &block, int y) { return block.first < y; });
+    int cut = limit;
+    if (it != blocks.begin() && std::prev(it)->second > limit) {
+        --it;
+        cut = it->first;
+    }
+    // at least one whole line above the cut: a page does not take only the space before one
+    const bool shows = it != blocks.begin() && std::prev(it)->first >= from;
+    return cut > from && shows ? cut : -1;
 }
 
 int ReportPages::pageHeight() const
@@ -151,26 +304,6 @@ void ReportPages::newPage()
 {
     m_pageStarts.push_back(int(m_placements.size()));
     m_y = 0;
-}
-
-void ReportPages::place(int item, int row, int height, bool pageBreak)
-{
-    const int pageHeight = this->pageHeight();
-    if (m_pageStarts.empty() || (pageBreak && m_y > 0) || !fits(height))
-        newPage();
-    m_placements.push_back({item, row, m_y, 0, height});
-    int shown = pageHeight - m_y;
-    if (height <= shown) {
-        m_y += height;
-        return;
-    }
-    // Taller than a page: cut across as many pages as it needs.
-    while (shown < height) {
-        newPage();
-        m_placements.push_back({item, row, 0, shown, height});
-        shown += pageHeight;
-    }
-    m_y = height - (shown - pageHeight);
 }
 
 std::vector<ReportPages::Placement> ReportPages::placements(int page) const
@@ -199,16 +332,37 @@ void ReportPages::paintContent(QPainter &painter, int page) const
     painter.setClipRect(area);
     painter.translate(area.topLeft());
     const auto &items = m_document->body.items;
+    int runItem = -1;                      // the table whose rows are being painted
+    int runY = 0;
+    int runUsed = 0;
     for (const Placement &p : placements(page)) {
         const ReportItem &item = items[size_t(p.item)];
-        const int top = p.y - p.offset;
+        // of a piece cut across pages only the lines this page shows
+        const bool cut = p.offset > 0 || p.length < p.height;
         if (p.row < 0) {
-            m_layout.paintItem(painter, item, 0, top, area.width());
+            ReportWindow window;
+            if (cut)
+                window = {p.y, p.y + p.length};
+            m_layout.paintItem(painter, item, 0, p.y - p.offset, area.width(), window);
+            runItem = -1;
             continue;
         }
         const ReportLayout::TableGeometry *g = geometry(p.item);
-        const int left = m_layout.tableOffset(item, *g, area.width());
-        m_layout.paintRow(painter, *item.table, *g, p.row, left, top + (p.row == 0 ? g->top : 0));
+        if (runItem != p.item) {
+            runItem = p.item;
+            runY = p.y;
+            runUsed = 0;
+        }
+        painter.save();
+        painter.translate(m_layout.tableOffset(item, *g, area.width()), runY);
+        if (g->scale < 1.0)
+            painter.scale(g->scale, g->scale);
+        ReportWindow window;
+        if (cut)
+            window = {runUsed, runUsed + p.length};
+        m_layout.paintRow(painter, *item.table, *g, p.row, 0, runUsed - p.offset + (p.row == 0 ? g->top : 0), window);
+        painter.restore();
+        runUsed += p.length;
     }
     painter.restore();
 }

@@ -33,24 +33,28 @@ void paint(QPainter &painter, const QRect &printArea, int pageNumber, int pageCo
 
 }
 
-// A report document laid out in pages. The document's tables are paginated row by row: a row moves whole
-// to the next page when it does not fit, and only a row taller than a page is cut across pages. A table's
-// header rows are repeated at the top of every further page it runs on. Only the
-// position of each paragraph, picture and row is kept; a page is laid out again when it is painted, so
-// holding and paging a report of 100,000 rows costs little.
+// A report document laid out in pages. A paragraph that does not fit on what is left of a page goes on on
+// the next one, broken between its lines. The document's tables are paginated row by row: a row moves whole
+// to the next page when it does not fit, and only a row taller than a page is cut across pages, between its
+// lines. A table's header rows are repeated at the top of every further page it runs on. A table too wide
+// for the page even at its columns' least widths is drawn smaller as a whole. Only the position of each
+// paragraph, picture and row is kept; a page is laid out again when it is painted, so holding and paging a
+// report of 100,000 rows costs little.
 //
 //   ReportPages pages(document, ReportPageSetup::fromPageLayout(printer.pageLayout()));
 //   for (int i = 0; i < pages.pageCount(); ++i) { painter.scale(...); pages.paintPage(painter, i); }
 class ReportPages
 {
 public:
-    // One paragraph, picture or table row on a page.
+    // One paragraph, picture or table row on a page, or the part of it that the page shows. Heights are in
+    // the piece's own units: those of a table drawn smaller are scaled on the page.
     struct Placement {
         int item = 0;                      // index in the document's body
         int row = -1;                      // table row, -1 for a paragraph or picture
-        int y = 0;                         // top of the placed piece, from the print area's top
+        int y = 0;                         // top of the placed part, from the print area's top
         int offset = 0;                    // part of the piece above this page (a cut row or paragraph)
         int height = 0;                    // whole height of the piece
+        int length = 0;                    // part of the piece on this page
     };
 
     ReportPages(std::shared_ptr<const ReportDocument> document, const ReportPageSetup &setup);
@@ -73,12 +77,20 @@ public:
     void paintContent(QPainter &painter, int page) const;
 
 private:
+    struct TableRun;
+
     void paginate();
-    void place(int item, int row, int height, bool pageBreak);
+    void paginateTable(int item, ReportLayout::TableGeometry &g);
+    // Places a paragraph or picture, broken between its lines when it does not fit.
+    void placeFlowItem(int item, int height, bool pageBreak);
+    // Places a piece of a table on the current page; the page's height grows by its scaled length.
+    void placeInRun(TableRun &run, int row, int offset, int height, int length);
     void newPage();
     int pageHeight() const;
     // True when a piece of that height fits below what the current page holds (always on an empty page).
     bool fits(int height) const;
+    // The largest place in (from, limit] where a piece of those blocks may be cut; -1 when there is none.
+    static int cutBefore(const ReportBlocks &blocks, int from, int limit);
     const ReportLayout::TableGeometry *geometry(int item) const;
 
     std::shared_ptr<const ReportDocument> m_document;
