@@ -1,6 +1,7 @@
 #include "core/EksportCSV.h"
 
 #include "core/TObiektyQZ.h"
+#include "platform/Codec.h"
 #include "platform/ZapisPliku.h"
 
 #include <QStringEncoder>
@@ -43,7 +44,7 @@ struct KodKolumny {
 };
 
 // The export in one encoding: Windows-1250, or UTF-8 after a byte-order mark. False when Windows-1250 was
-// asked for and some value cannot be held in it.
+// asked for and some value cannot be held in it, or only as a byte that the code page leaves undefined.
 bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny,
                     const QList<KodKolumny> &kody, bool tylkoWidoczne, QChar separator, bool utf8, QByteArray &wynik)
 {
@@ -55,6 +56,8 @@ bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &
     // The text is encoded in parts, so that the whole export is never held twice as wide text.
     constexpr qsizetype porcja = 1 << 20;
     auto zakoduj = [&] {
+        if (!utf8 && Cp1250::holdsUndefinedByte(linie))
+            return false;
         wynik.append(koder.encode(linie));
         linie.clear();
         return !koder.hasError();

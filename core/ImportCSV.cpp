@@ -11,20 +11,52 @@
 
 namespace {
 
+// Blanks, also the no-break ones that spreadsheets put between thousands.
 bool czyOdstep(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QLatin1Char('\t');
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0x00A0) || c == QChar(0x2007)
+           || c == QChar(0x202F);
 }
 
-// An amount with ',' as the decimal separator, a sign and blanks allowed, in whole hundredths rounded half
-// away from zero; false when it is not a number or does not fit.
-bool czytajKwoteCSV(const QString &pole, qint64 &setne)
+// Drops a currency written before or after the number ("24,99 zł", "PLN 5", "€5", "$ 1.50"): a currency
+// sign, "zł" or "PLN" in any case.
+void bezWaluty(QString &tekst)
+{
+    static const QStringList nazwy{QStringLiteral("zł"), QStringLiteral("pln")};
+    for (const QString &nazwa : nazwy) {
+        if (tekst.endsWith(nazwa, Qt::CaseInsensitive)) {
+            tekst.chop(nazwa.size());
+            return;
+        }
+        if (tekst.startsWith(nazwa, Qt::CaseInsensitive)) {
+            tekst.remove(0, nazwa.size());
+            return;
+        }
+    }
+    if (!tekst.isEmpty() && tekst.back().category() == QChar::Symbol_Currency)
+        tekst.chop(1);
+    else if (!tekst.isEmpty() && tekst.front().category() == QChar::Symbol_Currency)
+        tekst.remove(0, 1);
+}
+
+}
+
+bool CzytajKwoteCSV(const QString &pole, qint64 &setne)
 {
     QString tekst = pole;
+    tekst.removeIf(czyOdstep);
+    bezWaluty(tekst);
+    // A sign may also stand before the currency ("-zł 5", "-€5").
+    if (tekst.size() > 1 && (tekst[0] == QLatin1Char('-') || tekst[0] == QLatin1Char('+'))) {
+        QString reszta = tekst.mid(1);
+        const qsizetype przed = reszta.size();
+        bezWaluty(reszta);
+        if (reszta.size() != przed)
+            tekst = tekst.left(1) + reszta;
+    }
     const qsizetype kropka = tekst.indexOf(QLatin1Char('.'));
     if (kropka >= 0)
         tekst[kropka] = QLatin1Char(',');
-    tekst.removeIf(czyOdstep);
     qsizetype i = 0;
     bool ujemna = false;
     if (i < tekst.size() && (tekst[i] == QLatin1Char('-') || tekst[i] == QLatin1Char('+')))
@@ -58,6 +90,8 @@ bool czytajKwoteCSV(const QString &pole, qint64 &setne)
     return setne >= std::numeric_limits<int>::min() && setne <= std::numeric_limits<int>::max();
 }
 
+namespace {
+
 bool czyTak(const QString &pole)
 {
     static const QStringList tak{QStringLiteral("+"), QStringLiteral("T"), QStringLiteral("t"),
@@ -72,7 +106,7 @@ QString ZamienPoleCSV(int rodzaj, const QString &pole)
     switch (rodzaj) {
     case RodzajAtrybutu::Kwota: {
         qint64 setne = 0;
-        return QString::number(czytajKwoteCSV(pole, setne) ? setne : 0);
+        return QString::number(CzytajKwoteCSV(pole, setne) ? setne : 0);
     }
     case RodzajAtrybutu::Logiczny:
         return czyTak(pole) ? QStringLiteral("1") : QString();
@@ -114,10 +148,24 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
         auto ksiazka = std::make_unique<TObiektQZ>(&katalog);
         ksiazka->Numer = katalog.NadajNumer();
         // Fields beyond the header's width are ignored.
+        bool nieczytelnaKwota = false;
         for (qsizetype k = 0; k < std::min(pola.size(), cele.size()); ++k) {
             const Cel &cel = cele[k];
-            if (cel.id >= 0 && !pola[k].isEmpty())
+            if (cel.id < 0 || pola[k].isEmpty())
+                continue;
+            if (cel.rodzaj != RodzajAtrybutu::Kwota) {
                 ksiazka->UstawWartosc(cel.id, ZamienPoleCSV(cel.rodzaj, pola[k]));
+                continue;
+            }
+            qint64 setne = 0;
+            const bool odczytana = CzytajKwoteCSV(pola[k], setne);
+            nieczytelnaKwota = nieczytelnaKwota || !odczytana;
+            ksiazka->UstawWartosc(cel.id, QString::number(odczytana ? setne : 0));
+        }
+        if (nieczytelnaKwota) {
+            ++wynik.NieczytelneKwoty;
+            if (wynik.LinieNieczytelnychKwot.size() < 10)
+                wynik.LinieNieczytelnychKwot.append(czytnik.LiniaRekordu());
         }
         ksiazka->UstawWartosc(idDatyWpisu, dzisiaj);
         katalog.DodajObiekt(std::move(ksiazka));

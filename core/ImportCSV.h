@@ -17,14 +17,22 @@ struct WynikImportuCSV {
     int Pominiete = 0;
     QList<int> NumeryPominietych;
     bool NaglowekBledny = false;
+    // Lines with an amount that could not be read (stored as 0), and the numbers of the first ten.
+    int NieczytelneKwoty = 0;
+    QList<int> LinieNieczytelnychKwot;
 };
 
 // What the user is told when the header line holds a stray or unclosed quote.
 QString KomunikatBlednegoNaglowkaCSV();
 
-// The text stored for a field of a CSV file in an attribute of that kind: money as whole hundredths ("0.29",
-// "0,29" and "1 234,50" read as the amount they show, anything else as 0), yes/no as "1" or empty, dates cut
-// to 10 characters, everything else as it is.
+// An amount of a CSV file in whole hundredths, rounded half away from zero: "0.29", "0,29", "1 234,50" (also
+// with no-break spaces) and "24,99 zł" (a currency sign, "zł" or "PLN" before or after it) read as the amount
+// they show. False when the text is no such amount or does not fit.
+bool CzytajKwoteCSV(const QString &pole, qint64 &setne);
+
+// The text stored for a field of a CSV file in an attribute of that kind: money as whole hundredths
+// (CzytajKwoteCSV, anything else as 0), yes/no as "1" or empty, dates cut to 10 characters, everything else
+// as it is.
 QString ZamienPoleCSV(int rodzaj, const QString &pole);
 
 // Adds one new book per record after the header: the field at position k goes to the attribute idKolumn[k]

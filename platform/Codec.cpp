@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <bitset>
 
 namespace Cp1250 {
@@ -26,6 +27,14 @@ QString decode(const QByteArray &bytes)
 {
     QStringDecoder decoder("windows-1250");
     return decoder.decode(bytes);
+}
+
+bool holdsUndefinedByte(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x81 || u == 0x83 || u == 0x88 || u == 0x90 || u == 0x98;
+    });
 }
 
 namespace {

@@ -12,6 +12,9 @@ QByteArray encode(const QString &text);
 // True when every character of the text has its own Windows-1250 byte.
 bool canHold(const QString &text);
 QString decode(const QByteArray &bytes);
+// True when the text holds one of the five characters (U+0081, U+0083, U+0088, U+0090, U+0098) that the encoder
+// writes as the bytes Windows-1250 leaves undefined: a file holding such a byte is not read back as text.
+bool holdsUndefinedByte(QStringView text);
 
 // HTML in Windows-1250: each character the code page cannot hold becomes a numeric character reference
 // ("&#1052;", one per character, also beyond the 16-bit range), so nothing is lost.

@@ -72,17 +72,15 @@ QString nazwaDoPokazania(const QString &nazwa)
     return nazwa.left(dlugosc) + QChar(0x2026);
 }
 
-// "Pominięte błędne wiersze: 3 (nr 4, 9, 12)", the first ten numbers.
-QString opisPominietych(const WynikImportuCSV &wynik)
+// "Pominięte błędne wiersze: 3 (nr 4, 9, 12)": the count and the first numbers (ten at most are kept).
+QString opisWierszy(const QString &co, int ile, const QList<int> &pierwsze)
 {
     QStringList numery;
-    for (int numer : wynik.NumeryPominietych)
+    for (int numer : pierwsze)
         numery.append(QString::number(numer));
-    if (wynik.Pominiete > wynik.NumeryPominietych.size())
+    if (ile > pierwsze.size())
         numery.append(QStringLiteral("…"));
-    return QStringLiteral("Pominięte błędne wiersze: %1 (nr %2)")
-        .arg(wynik.Pominiete)
-        .arg(numery.join(QStringLiteral(", ")));
+    return QStringLiteral("%1: %2 (nr %3)").arg(co).arg(ile).arg(numery.join(QStringLiteral(", ")));
 }
 
 }
@@ -355,7 +353,12 @@ void TFormImportCSV::BitBtn1Click()
     komunikat = QStringLiteral("Dane zostały wczytane");
     komunikat += QStringLiteral("\nDodane pozycje: %1").arg(wynik.Dodane);
     if (wynik.Pominiete > 0)
-        komunikat += QLatin1Char('\n') + opisPominietych(wynik);
+        komunikat += QLatin1Char('\n')
+                     + opisWierszy(QStringLiteral("Pominięte błędne wiersze"), wynik.Pominiete, wynik.NumeryPominietych);
+    if (wynik.NieczytelneKwoty > 0)
+        komunikat += QLatin1Char('\n')
+                     + opisWierszy(QStringLiteral("Wiersze z nieczytelną kwotą, zapisaną jako 0"), wynik.NieczytelneKwoty,
+                                   wynik.LinieNieczytelnychKwot);
     Prompts::current().message(komunikat);
     accept();
 }

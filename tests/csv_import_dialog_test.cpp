@@ -312,6 +312,19 @@ private slots:
         QCOMPARE(katalog().LiczbaObiektow(false), 12);
     }
 
+    void closingMessageNamesLinesWithUnreadableAmounts()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        wybierzPlik(okno, prompts, plik(QStringLiteral("h.csv"), "Tytul;Cena\r\nA;12,50 z\xB3\r\nB;tanio\r\nC;\r\n"));
+        okno.Button1->click();
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 3\n"
+                                             "Wiersze z nieczytelną kwotą, zapisaną jako 0: 1 (nr 3)"));
+        okno.BitBtn1->click();
+        QCOMPARE(katalog().Obiekty().at(0)->PobierzWartosc(34), QStringLiteral("1250"));
+    }
+
     void mainWindowCommandOpensTheDialog()
     {
         UtworzFormularze();

@@ -197,6 +197,19 @@ private slots:
         QTest::newRow("money dot groups") << kwota << "1.234,50" << "0";
         QTest::newRow("money words") << kwota << "dużo" << "0";
         QTest::newRow("money too large") << kwota << "99999999999" << "0";
+        QTest::newRow("money spreadsheet currency") << kwota << QStringLiteral("24,99\u00A0zł") << "2499";
+        QTest::newRow("money zł, blank groups") << kwota << "1 234,99 zł" << "123499";
+        QTest::newRow("money PLN") << kwota << "24.99 PLN" << "2499";
+        QTest::newRow("money ZŁ before") << kwota << "ZŁ 5" << "500";
+        QTest::newRow("money negative with zł") << kwota << "-24,99 zł" << "-2499";
+        QTest::newRow("money sign before the currency") << kwota << "-zł 3" << "-300";
+        QTest::newRow("money euro sign") << kwota << "€5,5" << "550";
+        QTest::newRow("money dollar after") << kwota << "1.50 $" << "150";
+        QTest::newRow("money narrow no-break groups") << kwota << QStringLiteral("12\u202F345,00\u00A0zł") << "1234500";
+        QTest::newRow("money figure-space groups") << kwota << QStringLiteral("1\u2007000") << "100000";
+        QTest::newRow("money currency alone") << kwota << "zł" << "0";
+        QTest::newRow("money currency twice") << kwota << "5 zł zł" << "0";
+        QTest::newRow("money other currency code") << kwota << "5 EUR" << "0";
         for (const char *tak : {"+", "T", "t", "true", "TRUE", "1"})
             QTest::newRow(qPrintable(QStringLiteral("yes %1").arg(QLatin1String(tak)))) << logiczny << tak << "1";
         for (const char *nie : {"True", "tak", "yes", "-", "0"})
@@ -494,6 +507,20 @@ private slots:
         QVERIFY(!baza.Kolekcja->CzyZmieniona());
     }
 
+    void linesWithUnreadableAmountsAreNamed()
+    {
+        DGBaza baza;
+        QString tekst = QStringLiteral("Tytul;Cena;Wartosc\r\nA;24,99 zł;\r\nB;dużo;1.234,50\r\n\"C\r\nD\";5;?\r\n");
+        for (int i = 0; i < 12; ++i)
+            tekst += QStringLiteral("E;x;1\r\n");
+        const WynikImportuCSV wynik = ImportujKsiazkiCSV(*baza.Kolekcja, tekst, QLatin1Char(';'), {2, 34, 42});
+        QCOMPARE(wynik.Dodane, 15);
+        QCOMPARE(baza.Kolekcja->Obiekty().at(0)->PobierzWartosc(34), QStringLiteral("2499"));
+        QCOMPARE(baza.Kolekcja->Obiekty().at(1)->PobierzWartosc(34), QStringLiteral("0"));
+        QCOMPARE(wynik.NieczytelneKwoty, 14);
+        QCOMPARE(wynik.LinieNieczytelnychKwot, (QList<int>{3, 4, 6, 7, 8, 9, 10, 11, 12, 13}));
+    }
+
     void emptyAmountsExportEmptyAndImportEmpty()
     {
         DGBaza zrodlo;
@@ -530,6 +557,11 @@ private slots:
         QTest::newRow("CJK") << QStringLiteral("吾輩は猫である") << QStringLiteral("Tytuł") << true;
         QTest::newRow("emoji") << QStringLiteral("Półka 📚") << QStringLiteral("Tytuł") << true;
         QTest::newRow("caption only") << QStringLiteral("Lalka") << QStringLiteral("Название") << true;
+        // Windows-1250 would write these as bytes it leaves undefined, and such a file is not read as text.
+        for (const char16_t c1 : {u'\u0081', u'\u0083', u'\u0088', u'\u0090', u'\u0098'})
+            QTest::newRow(qPrintable(QStringLiteral("C1 control U+%1").arg(int(c1), 4, 16, QLatin1Char('0'))))
+                << QStringLiteral("Tytuł") + QChar(c1) + QStringLiteral("x") << QStringLiteral("Tytuł") << true;
+        QTest::newRow("byte-order mark inside") << QStringLiteral("\uFEFFŁódź\uFEFF") << QStringLiteral("Tytuł") << true;
     }
 
     void exportInUtf8OnlyWhenWindows1250CannotHoldAValue()
