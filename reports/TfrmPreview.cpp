@@ -1,5 +1,6 @@
 #include "reports/TfrmPreview.h"
 
+#include "platform/HeapRelease.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/TWaitCursor.h"
@@ -128,6 +129,7 @@ TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
     connect(cmb, &QComboBox::activated, this, &TfrmPreview::cmbExit);
     connect(rvpp, &WidokStron::skalaZmieniona, this, &TfrmPreview::rvppZoomChanged);
     connect(rvpp, &WidokStron::stronaZmieniona, this, &TfrmPreview::pokazNumerStrony);
+    connect(this, &QDialog::finished, this, &TfrmPreview::zwolnijRaport);
     cmb->installEventFilter(this);
     cmb->lineEdit()->installEventFilter(this);
     Drukarka = &RaportyWspolne::Drukarka();
@@ -150,6 +152,16 @@ void TfrmPreview::WczytajRaport(const RaportDoPodgladu &raport)
     SzerokoscRaportu = raport.SzerokoscRaportu;
     rvpp->ustawStrony(Strony);
     Button1Click();
+}
+
+void TfrmPreview::zwolnijRaport()
+{
+    // A closed preview is opened again only by the next report: the pages and the document of this one,
+    // hundreds of megabytes for a large catalogue, go back to the system.
+    rvpp->ustawStrony(nullptr);
+    Strony.reset();
+    Dokument.reset();
+    releaseFreedMemoryLater();
 }
 
 bool TfrmPreview::eventFilter(QObject *obiekt, QEvent *zdarzenie)

@@ -70,6 +70,8 @@ protected:
 
 private:
     void pokazNumerStrony();
+    // Drops the report when the preview closes.
+    void zwolnijRaport();
     void drukuj(int od, int do_);
     // Lays the report out again when the printer's paper is not the paper of the pages; true when it did.
     bool ulozDlaDrukarki();

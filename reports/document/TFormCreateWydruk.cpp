@@ -34,8 +34,12 @@ std::shared_ptr<const ReportPages> TFormCreateWydruk::PokazPodglad(int szerokosc
     auto strony = std::make_shared<const ReportPages>(RichViewEdit1, ReportPageSetup::fromPageLayout(UkladStrony));
     if (strony->pageCount() == 0)
         return nullptr;
-    if (Podglad)
+    if (Podglad) {
         Podglad({RichViewEdit1, strony, szerokoscRaportu, TytulRaportu});
+        // The preview is closed and nothing reads the report any more: its memory is given back once the
+        // caller drops the pages returned.
+        RichViewEdit1 = std::make_shared<ReportDocument>();
+    }
     return strony;
 }
 

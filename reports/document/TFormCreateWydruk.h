@@ -27,6 +27,7 @@ public:
     TFormCreateWydruk();
 
     // The last built report; replaced, not changed, by the next builder, so pages handed out stay valid.
+    // Emptied once its preview has closed.
     std::shared_ptr<ReportDocument> RichViewEdit1;
     QString TytulRaportu;
     // The paper the reports are paginated for: the chosen printer's; A4 portrait at start. The detailed
@@ -44,7 +45,7 @@ public:
     void TworzStatystyke(const RaportStatystyka *p, const ListaGrup *grupy);
 
     // Paginates the document for UkladStrony and, when it has pages, hands it to the preview. Returns the
-    // pages (none for a document without pages).
+    // pages (none for a document without pages); they hold the document after the preview has dropped it.
     std::shared_ptr<const ReportPages> PokazPodglad(int szerokoscRaportu);
 
     // Adds the scaled copy of the picture file (largest width szerokosc) to the cell (wiersz, kolumna) of
