@@ -84,7 +84,10 @@ void WybierzDrukarke(QWidget *rodzic)
 {
     QPrintDialog dialog(&Drukarka(), rodzic);
     dialog.setObjectName(QStringLiteral("DrukarkiDialog"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // What is offered here is honoured by every print: the range by "Drukuj", copies, collation and order by
+    // both print commands.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
     if (Prompts::current().exec(dialog) != QDialog::Accepted || !FormCreateWydruk)
         return;
     FormCreateWydruk->UkladStrony = Drukarka().pageLayout();

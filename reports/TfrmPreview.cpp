@@ -261,12 +261,13 @@ void TfrmPreview::drukuj(int od, int do_)
     if (ulozDlaDrukarki() && od > 0)
         od = do_ = rvpp->biezacaStrona();
     bool wydrukowano = false;
+    QString powod;
     {
         TWaitCursor kursor;
-        wydrukowano = DrukujRaport(*Strony, *Drukarka, TytulRaportu, od, do_);
+        wydrukowano = DrukujRaport(*Strony, *Drukarka, TytulRaportu, od, do_, &powod);
     }
     if (!wydrukowano)
-        Prompts::current().message(QStringLiteral("Nie udało się wydrukować raportu."));
+        Prompts::current().message(QStringLiteral("Nie udało się wydrukować raportu. ") + powod);
 }
 
 bool TfrmPreview::ulozDlaDrukarki()

@@ -9,10 +9,12 @@
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/CatalogueFixtures.h"
 #include "support/RecordingShell.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QFile>
@@ -26,6 +28,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -362,7 +366,8 @@ private slots:
         ZniszczFormularze();
     }
 
-    // A printer that cannot start fails the print with the message; the next print, on a PDF file, works.
+    // Before any printer is chosen "Drukuj" says why it failed and where a printer is chosen; the next print,
+    // on a PDF file, works.
     void printAfterAFailedPrint()
     {
         TfrmPreview form;
@@ -372,7 +377,8 @@ private slots:
         const RaportDoPodgladu raport = report(120);
         form.WczytajRaport(raport);
         ScriptedPrompts prompts;
-        prompts.expectMessage(QStringLiteral("Nie udało się wydrukować raportu."));
+        prompts.expectMessage(QStringLiteral("Nie udało się wydrukować raportu. Nie wybrano drukarki. Drukarkę wybiera się "
+                                             "przyciskiem „Drukarki” w oknie raportu."));
         form.Button5->click();
         QCOMPARE(prompts.pending(), 0);
         QVERIFY(printer.printerState() != QPrinter::Active);
@@ -382,6 +388,112 @@ private slots:
         QCOMPARE(printer.outputFileName(), path);
         form.Button5->click();
         QCOMPARE(pdfPageCount(path), raport.Strony->pageCount());
+    }
+
+    // A print to a file that cannot be written says why, reports no success and leaves no damaged file: the
+    // file that was there stays as it was.
+    void printToAFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("limit");     // file-size limit of the process, 0 for none
+        QTest::addColumn<QByteArray>("before"); // what the target held
+        QTest::newRow("/dev/full") << QStringLiteral("/dev/full") << qint64(0) << QByteArray();
+        QTest::newRow("file-size limit, new file") << QStringLiteral("nowy.pdf") << qint64(4000) << QByteArray();
+        QTest::newRow("file-size limit, old file") << QStringLiteral("stary.pdf") << qint64(4000) << QByteArray("stary");
+    }
+
+    void printToAFileThatCannotBeWritten()
+    {
+        QFETCH(QString, target);
+        QFETCH(qint64, limit);
+        QFETCH(QByteArray, before);
+        QTemporaryDir out;
+        const QString path = target.startsWith(u'/') ? target : out.filePath(target);
+        if (!before.isEmpty()) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(before);
+        }
+        TfrmPreview form;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        form.Drukarka = &printer;
+        form.WczytajRaport(report(300));
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Nie udało się wydrukować raportu. *"));
+        {
+            std::optional<FileSizeLimit> size;
+            if (limit > 0) {
+                size.emplace(limit);
+                QVERIFY(size->active());
+            }
+            form.Button5->click();
+        }
+        QCOMPARE(prompts.pending(), 0);
+        QVERIFY2(prompts.shown.value(0).size() > QStringLiteral("Nie udało się wydrukować raportu. ").size() + 5,
+                 qPrintable(prompts.shown.value(0)));
+        if (target.startsWith(u'/'))
+            return;
+        if (before.isEmpty()) {
+            QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        } else {
+            QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{target});
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), before);
+        }
+    }
+
+    // What the printer dialog offers is what is printed: the page range for "Drukuj", the copies collated or
+    // not, the last page first.
+    void printHonoursCopiesRangeAndOrder_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("3 copies collated") << 3 << true << false << 2 << 3 << QList<int>{2, 3, 2, 3, 2, 3};
+        QTest::newRow("3 copies not collated") << 3 << false << false << 2 << 3 << QList<int>{2, 2, 2, 3, 3, 3};
+        QTest::newRow("reverse order") << 1 << true << true << 1 << 3 << QList<int>{3, 2, 1};
+        QTest::newRow("2 copies reversed") << 2 << true << true << 4 << 5 << QList<int>{5, 4, 5, 4};
+    }
+
+    void printHonoursCopiesRangeAndOrder()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, pages);
+        TfrmPreview form;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("kopie.pdf"));
+        printer.setOutputFileName(path);
+        // what the dialog sets when accepted
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+        form.Drukarka = &printer;
+        form.WczytajRaport(report(300));
+        form.Button5->click();
+        const int count = form.Strony->pageCount();
+        QCOMPARE(pdfPageCount(path), int(pages.size()));
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(pdfPage(path, i + 1).contains(QStringLiteral("-- Strona %1 z %2 --").arg(pages[i]).arg(count)),
+                     qPrintable(QString::number(i + 1)));
+        // the choice stays for the next print; "Drukuj bieżącą" prints the page shown, in every copy
+        QCOMPARE(printer.copyCount(), copies);
+        form.Button4->click();
+        form.Button6->click();
+        QCOMPARE(pdfPageCount(path), copies);
+        QVERIFY(pdfPage(path, copies).contains(QStringLiteral("-- Strona %1 z %1 --").arg(count)));
     }
 
     // Pages laid out for portrait paper and a printer turned to landscape in between: the report is laid out
