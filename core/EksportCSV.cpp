@@ -2,6 +2,7 @@
 
 #include "core/TObiektyQZ.h"
 #include "platform/Codec.h"
+#include "platform/TextEncoding.h"
 #include "platform/ZapisPliku.h"
 
 #include <QStringEncoder>
@@ -44,7 +45,8 @@ struct KodKolumny {
 };
 
 // The export in one encoding: Windows-1250, or UTF-8 after a byte-order mark. False when Windows-1250 was
-// asked for and some value cannot be held in it, or only as a byte that the code page leaves undefined.
+// asked for and some value cannot be held in it, or only as a byte that the code page leaves undefined, or
+// the bytes would be read back as UTF-8.
 bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny,
                     const QList<KodKolumny> &kody, bool tylkoWidoczne, QChar separator, bool utf8, QByteArray &wynik)
 {
@@ -90,7 +92,8 @@ bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &
         if (linie.size() >= porcja && !zakoduj())
             return false;
     }
-    return zakoduj();
+    // Windows-1250 bytes that would be read back as UTF-8 ("Ă©" as "é") are written as UTF-8 instead.
+    return zakoduj() && (utf8 || !TextEncoding::readsAsUtf8(wynik));
 }
 
 }

@@ -21,7 +21,8 @@ QString CytatCSV(const QString &wartosc);
 // when tylkoWidoczne), each value the book's display text of the column's attribute (an empty amount as an
 // empty field), or the running number for -1, quoted; lines end with CR LF. Windows-1250, unless some value
 // holds a character that Windows-1250 cannot (Cyrillic, Greek, CJK, emoji, U+FEFF, or a C1 control that it
-// would write as an undefined byte): then UTF-8 after a byte-order mark, and *wUtf8, when asked, is set. False, with the reason in blad, when a code is not a whole number.
+// would write as an undefined byte), or its Windows-1250 bytes would read back as UTF-8 ("Ă©"): then UTF-8
+// after a byte-order mark, and *wUtf8, when asked, is set. False, with the reason in blad, when a code is not a whole number.
 bool ZbudujEksportCSV(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny, bool tylkoWidoczne,
                       QChar separator, QByteArray &wynik, QString &blad, bool *wUtf8 = nullptr);
 

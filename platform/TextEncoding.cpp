@@ -235,14 +235,15 @@ bool decodeUtf8OrCp1250(const QByteArray &bytes, QString &text)
 {
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // The decoder drops the mark, and only the mark: a U+FEFF that starts the text stays.
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        text = decoder.decode(bytes);
         return bytes.size() % 2 == 0 && !decoder.hasError() && !text.contains(QChar(0));
     }
     const unsigned short classes = classesIn(bytes);
     const bool isText = !(classes & Nul);
     if (bytes.startsWith(utf8Mark)) {
-        text = QString::fromUtf8(bytes.constData() + utf8Mark.size(), bytes.size() - utf8Mark.size());
+        text = QString::fromUtf8(bytes);   // drops the mark, and only the mark
         return isText;
     }
     const Reading reading = (classes & High) ? weighReadings(bytes) : Reading::Utf8;
@@ -252,6 +253,11 @@ bool decodeUtf8OrCp1250(const QByteArray &bytes, QString &text)
     }
     text = QString::fromUtf8(bytes);
     return isText;
+}
+
+bool readsAsUtf8(const QByteArray &bytes)
+{
+    return (classesIn(bytes) & High) && weighReadings(bytes) == Reading::Utf8;
 }
 
 }

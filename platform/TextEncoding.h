@@ -13,4 +13,8 @@ namespace TextEncoding {
 // UTF-16 cut short, or are neither valid UTF-8 nor Windows-1250 (a byte that Windows-1250 leaves undefined).
 bool decodeUtf8OrCp1250(const QByteArray &bytes, QString &text);
 
+// True when bytes without a byte-order mark are read as UTF-8 and some are not ASCII: Windows-1250 text that
+// reads so ("Ă©" reads as "é") has to be written another way.
+bool readsAsUtf8(const QByteArray &bytes);
+
 }

@@ -345,6 +345,9 @@ private slots:
         QTest::newRow("Windows-1250") << Cp1250::encode(polski) << polski;
         QTest::newRow("ASCII") << QByteArray("a;b") << QStringLiteral("a;b");
         QTest::newRow("BOM only") << bom << QString();
+        QTest::newRow("BOM, then U+FEFF in a value") << bom + bom + "a;b" << QStringLiteral("\uFEFFa;b");
+        QTest::newRow("UTF-16 BOM, then U+FEFF in a value") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6)
+                                                            << QStringLiteral("\uFEFFa");
         // Windows-1250 whose bytes are valid UTF-8.
         for (const char *tekst : {"DÓŁ;Nowak", "ĆŻ", "ŚĆ", "ÓŁ", "ĆŻa;ÓŁÓŁ", "Tytuł;Autor DÓŁ;ĆMA",
                                   "Pan Tadeusz;Mickiewicz;Księga pierwsza: Gospodarstwo", "BYĆ…", "być…”", "się…”", "KOŃ”"}) {
@@ -596,6 +599,20 @@ private slots:
             for (int id : {2, 4})
                 QCOMPARE(cel.Kolekcja->Obiekty().at(i)->PobierzWartosc(id), k.Obiekty().at(i)->PobierzWartosc(id));
         }
+    }
+
+    // Text that Windows-1250 holds but whose bytes would be read back as other UTF-8 text is written in UTF-8.
+    void exportThatWouldReadBackAsUtf8IsWrittenInUtf8()
+    {
+        DGBaza zrodlo;
+        dodaj(*zrodlo.Kolekcja, 1, {{2, QStringLiteral("Ă© i Ăł")}});
+        QByteArray bajty;
+        QString blad;
+        bool wUtf8 = false;
+        QVERIFY(ZbudujEksportCSV(*zrodlo.Kolekcja, {{QStringLiteral("Tytul"), QStringLiteral("2")}}, false,
+                                 QLatin1Char(';'), bajty, blad, &wUtf8));
+        QVERIFY(wUtf8);
+        QCOMPARE(dekoduj(bajty), QStringLiteral("\"Tytul\"\r\n\"Ă© i Ăł\"\r\n"));
     }
 
     void exportedBooksImportAsTheSameBooks()
