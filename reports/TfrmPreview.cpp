@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -151,6 +152,8 @@ void TfrmPreview::WczytajRaport(const RaportDoPodgladu &raport)
     Strony = raport.Strony;
     SzerokoscRaportu = raport.SzerokoscRaportu;
     rvpp->ustawStrony(Strony);
+    // a scale typed and refused before does not stay in the box
+    rvppZoomChanged(rvpp->skala());
     Button1Click();
 }
 
@@ -202,10 +205,13 @@ void TfrmPreview::UstawSkale()
         bool liczba = false;
         const int z = t.toInt(&liczba);
         liczba = liczba && t == t.trimmed();   // toInt would let "150 %" pass
-        if (!liczba || z < 10 || z > 500)
-            Prompts::current().question(QStringLiteral("Skala"), LabelKom->text(), QMessageBox::Ok);
-        else
+        if (!liczba || z < 10 || z > 500) {
+            QMessageBox blad(QMessageBox::Critical, QStringLiteral("Skala"), LabelKom->text(), QMessageBox::Ok, this);
+            blad.setObjectName(QStringLiteral("BladSkali"));
+            Prompts::current().exec(blad);
+        } else {
             rvpp->ustawSkale(z);
+        }
     }
     m_ustawianieSkali = false;
 }

@@ -281,6 +281,31 @@ private slots:
         }
     }
 
+    // Text read back from an exported PDF reads as printed: no ligature glyph stands for "fi" or "fl".
+    void pdfTextReadsAsPrinted_data()
+    {
+        QTest::addColumn<int>("textStyle");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("bold title") << 1;
+        QTest::newRow("Arial face") << 5;
+    }
+
+    void pdfTextReadsAsPrinted()
+    {
+        QFETCH(int, textStyle);
+        auto doc = std::make_shared<ReportDocument>();
+        const QString line = QStringLiteral("Biografia, fotografia, flaga, afficher, Waffle 1 234,50");
+        doc->body.addParagraph(line, textStyle, 2);
+        auto table = std::make_shared<ReportTable>(1, 1);
+        table->cell(0, 0).content.addParagraph(QStringLiteral("Kaligrafia filmowa"), textStyle, 7);
+        doc->body.addTable(table);
+        const QString path = dir.filePath(QStringLiteral("ligatury.pdf"));
+        QVERIFY(PdfExport::save(doc, 0, false, path));
+        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY2(text.contains(line), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Kaligrafia filmowa")), qPrintable(text));
+    }
+
     void pdfFailureLeavesNoFile()
     {
         QString error;

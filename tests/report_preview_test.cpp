@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -132,8 +133,14 @@ private slots:
         TfrmPreview form;
         form.WczytajRaport(report(200));
         ScriptedPrompts prompts;
-        if (zoom == 0)
-            prompts.expectQuestion(QStringLiteral("Wpisz skale w zakresie od 10 do 500"), QMessageBox::Ok);
+        QString error;
+        if (zoom == 0) {
+            prompts.expectDialog(QStringLiteral("BladSkali"), [&error](QDialog &dialog) {
+                auto &box = static_cast<QMessageBox &>(dialog);
+                error = QStringLiteral("%1|%2|%3").arg(box.windowTitle(), box.text()).arg(int(box.icon()));
+                box.button(QMessageBox::Ok)->click();
+            });
+        }
         if (QByteArray(QTest::currentDataTag()).startsWith("keys")) {
             form.show();
             QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -149,8 +156,12 @@ private slots:
         }
         QCOMPARE(form.rvpp->skala(), zoom == 0 ? 100 : zoom);
         if (zoom == 0) {
-            QCOMPARE(prompts.questionTitles, QStringList{QStringLiteral("Skala")});
+            // an error box, not a question
+            QCOMPARE(error, QStringLiteral("Skala|Wpisz skale w zakresie od 10 do 500|%1").arg(int(QMessageBox::Critical)));
             QCOMPARE(form.cmb->currentText(), typed);
+            // the next report shows the scale in force, not the refused text
+            form.WczytajRaport(report(20));
+            QCOMPARE(form.cmb->currentText(), QStringLiteral("100%"));
         } else {
             QCOMPARE(form.cmb->currentText(), QString::number(zoom) + QLatin1Char('%'));
         }

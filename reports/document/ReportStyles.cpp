@@ -90,6 +90,9 @@ QFont font(const ReportTextStyle &style)
     f.setUnderline(style.underline);
     // Unhinted outlines keep the widths equal on the screen, on paper and in the PDF.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Letters are drawn one by one, as they are measured: no "fi" ligature, so that the text read back from a
+    // printed or exported PDF is the text printed.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
