@@ -1,15 +1,20 @@
-// Shows one photo in the detail pane and in the picture window, offscreen, and prints the peak memory of
-// the process. Run it once with a large photo and once with a small one: the difference is what the large
-// photo costs.
-//   shelvio_bench_photo --make FILE WIDTH HEIGHT    writes a JPEG of that size to measure with
+// Shows one photo in the detail pane, a thumbnail, the report's copy and (for the kinds it shows) the
+// picture window, offscreen, and prints the peak memory of the process. Run it once with a large photo and
+// once with a small one: the difference is what the large photo costs.
+//   shelvio_bench_photo --make FILE WIDTH HEIGHT [png16|grey]   writes a JPEG (or a 16-bit RGB PNG, or an
+//                                                              8-bit greyscale PNG) of that size
 //   shelvio_bench_photo FILE
 #include "itemeditor/PowiekszeniePlikuGraficznego.h"
+#include "core/Zmienneglobalne.h"
+#include "itemeditor/RysowanieZdjec.h"
 #include "mainwindow/DetailPane.h"
+#include "reports/document/SkalujZdjecie.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
@@ -28,12 +33,16 @@ double peakMegabytes()
     return double(usage.ru_maxrss) / 1024.0;   // kilobytes on Linux
 }
 
-int make(const char *path, int width, int height)
+int make(const char *path, int width, int height, const char *kind)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const QByteArray rodzaj(kind);
+    const QImage::Format format = rodzaj == "png16" ? QImage::Format_RGBX64
+                                  : rodzaj == "grey" ? QImage::Format_Grayscale8
+                                                     : QImage::Format_RGB32;
+    QImage image(width, height, format);
     image.fill(Qt::darkRed);
-    QImageWriter writer(QString::fromLocal8Bit(path), "jpeg");
-    writer.setQuality(85);
+    QImageWriter writer(QString::fromLocal8Bit(path), rodzaj.isEmpty() ? "jpeg" : "png");
+    writer.setQuality(rodzaj.isEmpty() ? 85 : 0);
     if (!writer.write(image)) {
         std::fprintf(stderr, "%s\n", qPrintable(writer.errorString()));
         return 1;
@@ -45,8 +54,8 @@ int make(const char *path, int width, int height)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && std::strcmp(argv[1], "--make") == 0)
-        return make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "--make") == 0)
+        return make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argc == 6 ? argv[5] : "");
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FILE | --make FILE WIDTH HEIGHT\n", argv[0]);
         return 2;
@@ -65,6 +74,7 @@ int main(int argc, char *argv[])
     const double before = peakMegabytes();
 
     QTemporaryDir folder;
+    FolderRaportow = folder.path() + QLatin1Char('/');
     const QString page = folder.filePath(QStringLiteral("opis.html"));
     QFile file(page);
     if (!file.open(QIODevice::WriteOnly))
@@ -81,8 +91,20 @@ int main(int argc, char *argv[])
     window.show();
     (void)window.grab();
 
-    std::printf("photo %s: detail pane %s, picture window %s\n", argv[1], inPane ? "shown" : "NOT shown",
-                inWindow ? "shown" : "NOT shown");
+    QImage canvas(120, 170, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    ParametryRysowania thumbnail;
+    thumbnail.Plotno = &painter;
+    thumbnail.Prostokat = QRect(0, 0, 120, 170);
+    thumbnail.Margines = 10;
+    thumbnail.Sciezka = photo;
+    const bool inThumbnail = RysujZdjecie(thumbnail) == 1;
+    painter.end();
+    const bool inReport = WczytajZdjecieRaportu(photo, 150) != nullptr;
+
+    std::printf("photo %s: detail pane %s, thumbnail %s, report %s, picture window %s\n", argv[1],
+                inPane ? "shown" : "NOT shown", inThumbnail ? "shown" : "NOT shown", inReport ? "shown" : "NOT shown",
+                inWindow ? "shown" : "not shown (not a kind it shows)");
     std::printf("peak resident memory: %.1f MB (%.1f MB before the photo)\n", peakMegabytes(), before);
-    return inPane && inWindow ? 0 : 1;
+    return inPane && inThumbnail && inReport ? 0 : 1;
 }

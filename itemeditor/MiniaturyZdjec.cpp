@@ -1,30 +1,23 @@
 #include "itemeditor/MiniaturyZdjec.h"
 
 #include "itemeditor/RysowanieZdjec.h"
+#include "platform/CzytanieObrazow.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
 constexpr int PamiecMiniatur = 64 * 1024 * 1024;
 
-// Reads only what the drawing needs: a JPEG is decoded straight at the smaller size.
+// Reads only what the drawing needs, upright: a JPEG is decoded straight at the smaller size.
 MiniaturyZdjec::Miniatura odczytaj(const QString &sciezka, QSize pole, int margines)
 {
     MiniaturyZdjec::Miniatura wynik;
     wynik.gotowa = true;
-    if (!QFileInfo(sciezka).isFile())
-        return wynik;
-    QImageReader czytnik(sciezka);
-    const QSize rozmiar = czytnik.size();
-    const UkladZdjecia uklad = UlozZdjecie(pole, margines, rozmiar);
-    if (!uklad.czytelne || uklad.szerokosc <= 0 || uklad.wysokosc <= 0)
-        return wynik;
-    czytnik.setScaledSize(QSize(uklad.szerokosc, uklad.wysokosc));
-    QImage obraz = czytnik.read();
-    if (obraz.isNull())
+    QSize rozmiar;
+    QImage obraz = WczytajObraz(sciezka, RozmiarRysowania(pole, margines), &rozmiar);
+    if (obraz.isNull() || !rozmiar.isValid())
         return wynik;
     wynik.obraz = std::move(obraz);
     wynik.rozmiar = rozmiar;

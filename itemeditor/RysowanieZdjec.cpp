@@ -1,5 +1,7 @@
 #include "itemeditor/RysowanieZdjec.h"
 
+#include "platform/CzytanieObrazow.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -59,15 +61,20 @@ UkladZdjecia UlozZdjecie(QSize prostokat, int margines, QSize obraz)
     return uklad;
 }
 
+std::function<QSize(QSize)> RozmiarRysowania(QSize prostokat, int margines)
+{
+    return [prostokat, margines](QSize wlasny) {
+        const UkladZdjecia uklad = UlozZdjecie(prostokat, margines, wlasny);
+        return uklad.czytelne && uklad.szerokosc > 0 && uklad.wysokosc > 0 ? QSize(uklad.szerokosc, uklad.wysokosc)
+                                                                            : QSize();
+    };
+}
+
 int RysujZdjecie(const ParametryRysowania &p)
 {
-    // Read at the size it is drawn at, laid out by its own size.
-    QImageReader czytnik(p.Sciezka);
-    const QSize rozmiar = czytnik.size();
-    const UkladZdjecia uklad = UlozZdjecie(p.Prostokat.size(), p.Margines, rozmiar);
-    if (uklad.czytelne && uklad.szerokosc > 0 && uklad.wysokosc > 0 && uklad.szerokosc < rozmiar.width())
-        czytnik.setScaledSize(QSize(uklad.szerokosc, uklad.wysokosc));
-    const QImage obraz = czytnik.read();
+    // Read upright at the size it is drawn at, laid out by its own size.
+    QSize rozmiar;
+    const QImage obraz = WczytajObraz(p.Sciezka, RozmiarRysowania(p.Prostokat.size(), p.Margines), &rozmiar);
     return RysujObraz(p, obraz, rozmiar.isValid() ? rozmiar : obraz.size());
 }
 

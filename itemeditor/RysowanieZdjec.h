@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 // What the picture painter draws, where, and what it reports back.
@@ -36,7 +38,10 @@ struct UkladZdjecia {
 };
 UkladZdjecia UlozZdjecie(QSize prostokat, int margines, QSize obraz);
 
-// Loads the picture file and draws it framed; 1 when drawn, 0 when unreadable (an empty framed box).
+// The size a picture of its own size is read at to be drawn in the rectangle: its drawn size.
+std::function<QSize(QSize)> RozmiarRysowania(QSize prostokat, int margines);
+
+// Loads the picture file upright and draws it framed; 1 when drawn, 0 when unreadable (an empty framed box).
 int RysujZdjecie(const ParametryRysowania &p);
 
 // The same with the picture already decoded: obraz at any size (a thumbnail of it will do), rozmiar its

@@ -9,6 +9,7 @@
 #include "support/CatalogueFixtures.h"
 #include "support/DuzyJpeg.h"
 #include "support/MainWindowFixture.h"
+#include "support/ObrazyZdjec.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
@@ -175,6 +176,53 @@ private slots:
         const QString folderZrzutow = qEnvironmentVariable("SHELVIO_SCREENSHOTS");
         if (!folderZrzutow.isEmpty())
             zrzut.save(folderZrzutow + QStringLiteral("/detail-pane-%1.png").arg(rozmiar.width()));
+    }
+
+    // Photos that Qt would refuse whole (a 16-bit PNG of 48 MP, a greyscale A4 page scanned at 600 dpi) and a
+    // phone's photo marked "rotate 90" show 150 pixels wide, upright.
+    void photosOfCamerasAndScannersShowUpright_data()
+    {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QSize>("pokazany");
+        QTest::newRow("16-bit PNG, 8000 x 6000") << "png16" << QSize(150, 112);
+        QTest::newRow("A4 scanned at 600 dpi, greyscale") << "scan" << QSize(150, 212);
+        QTest::newRow("JPEG marked rotate 90") << "rotated" << QSize(150, 300);
+    }
+
+    void photosOfCamerasAndScannersShowUpright()
+    {
+        QFETCH(QString, rodzaj);
+        QFETCH(QSize, pokazany);
+        QTemporaryDir folder;
+        const QString zdjecie = folder.filePath(rodzaj + (rodzaj == QLatin1String("rotated") ? ".jpg" : ".png"));
+        if (rodzaj == QLatin1String("png16"))
+            QVERIFY(TestSupport::zapiszDuzyPng(zdjecie, 8000, 6000, 16, false, Qt::red));
+        else if (rodzaj == QLatin1String("scan"))
+            QVERIFY(TestSupport::zapiszDuzyPng(zdjecie, 4960, 7016, 8, true, QColor(90, 90, 90)));
+        else
+            QVERIFY(TestSupport::zapiszJpegZOrientacja(zdjecie, TestSupport::obrazDwochKolorow({400, 200}), 6));
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}})->Zdjecia = {{QStringLiteral("Okładka"), zdjecie, "1"}};
+        otworz();
+        okno->resize(1000, 800);
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno));
+        (void)okno->CppWebBrowser1->viewport()->grab();
+
+        const QImage obraz = okno->CppWebBrowser1->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(zdjecie))
+                                 .value<QImage>();
+        QCOMPARE(obraz.size(), pokazany);
+        const QColor gora = obraz.pixelColor(75, 10);
+        const QColor dol = obraz.pixelColor(75, pokazany.height() - 10);
+        if (rodzaj == QLatin1String("png16")) {
+            QCOMPARE(gora, QColor(Qt::red));
+        } else if (rodzaj == QLatin1String("scan")) {
+            QCOMPARE(qGray(gora.rgb()), 90);
+        } else {
+            // Stored lying on its side, red on the left: upright, red is at the top.
+            QVERIFY2(gora.red() > 200 && gora.blue() < 60, qPrintable(gora.name()));
+            QVERIFY2(dol.blue() > 200 && dol.red() < 60, qPrintable(dol.name()));
+        }
     }
 
     void hiddenPaneWritesNothing()

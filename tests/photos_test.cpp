@@ -12,6 +12,7 @@
 #include "mainwindow/TFormPytanie.h"
 #include "support/CatalogueFixtures.h"
 #include "support/DuzyJpeg.h"
+#include "support/ObrazyZdjec.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
@@ -564,6 +565,78 @@ private slots:
         MiniaturyZdjec miniatury(10);
         QTRY_VERIFY(miniatury.pobierz(plik, {120, 170}).gotowa);
         QCOMPARE(miniatury.pobierz(plik, {120, 170}).obraz.size(), QSize(100, 75));
+    }
+
+    // Photos that Qt would refuse whole (a 16-bit PNG of 48 MP, a greyscale A4 page scanned at 600 dpi) and a
+    // phone's photo marked "rotate 90" show upright in a thumbnail, read at its size and laid out by their
+    // own size upright.
+    void photosOfCamerasAndScannersShowUprightInThumbnails_data()
+    {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QSize>("wlasny");
+        QTest::addColumn<QRect>("rysowany");
+        QTest::newRow("16-bit PNG, 8000 x 6000") << "png16" << QSize(8000, 6000) << QRect(10, 10, 100, 75);
+        QTest::newRow("A4 scanned at 600 dpi, greyscale") << "scan" << QSize(4960, 7016) << QRect(10, 10, 100, 141);
+        QTest::newRow("JPEG marked rotate 90") << "rotated" << QSize(200, 400) << QRect(22, 10, 75, 150);
+    }
+
+    void photosOfCamerasAndScannersShowUprightInThumbnails()
+    {
+        QFETCH(QString, rodzaj);
+        QFETCH(QSize, wlasny);
+        QFETCH(QRect, rysowany);
+        const QString plik = sciezka(rodzaj + (rodzaj == QLatin1String("rotated") ? ".jpg" : ".png"));
+        if (rodzaj == QLatin1String("png16"))
+            QVERIFY(TestSupport::zapiszDuzyPng(plik, 8000, 6000, 16, false, Qt::red));
+        else if (rodzaj == QLatin1String("scan"))
+            QVERIFY(TestSupport::zapiszDuzyPng(plik, 4960, 7016, 8, true, QColor(90, 90, 90)));
+        else
+            QVERIFY(TestSupport::zapiszJpegZOrientacja(plik, TestSupport::obrazDwochKolorow({400, 200}), 6));
+
+        QImage plotno(120, 170, QImage::Format_RGB32);
+        QPainter malarz(&plotno);
+        QRect rozmiar;
+        QPoint polozenie;
+        ParametryRysowania p;
+        p.Plotno = &malarz;
+        p.Prostokat = QRect(0, 0, 120, 170);
+        p.Margines = 10;
+        p.Sciezka = plik;
+        p.KolorTla = Qt::white;
+        p.RozmiarObrazu = &rozmiar;
+        p.Polozenie = &polozenie;
+        QCOMPARE(RysujZdjecie(p), 1);
+        malarz.end();
+        QCOMPARE(rozmiar.size(), wlasny);
+        QCOMPARE(polozenie, rysowany.topLeft());
+        const QRgb gora = plotno.pixel(rysowany.center().x(), rysowany.top() + 5);
+        const QRgb dol = plotno.pixel(rysowany.center().x(), rysowany.bottom() - 5);
+        if (rodzaj == QLatin1String("scan")) {
+            QCOMPARE(qGray(gora), 90);
+        } else {
+            QVERIFY(czerwony(gora));
+            QVERIFY(czerwony(dol) == (rodzaj == QLatin1String("png16")));
+        }
+
+        MiniaturyZdjec miniatury(10);
+        QTRY_VERIFY(miniatury.pobierz(plik, {120, 170}).gotowa);
+        const MiniaturyZdjec::Miniatura m = miniatury.pobierz(plik, {120, 170});
+        QCOMPARE(m.rozmiar, wlasny);
+        QCOMPARE(m.obraz.size(), rysowany.size());
+        QVERIFY(rodzaj == QLatin1String("scan") || czerwony(m.obraz.pixel(m.obraz.width() / 2, 5)));
+    }
+
+    // A phone's photo marked "rotate 90" stands upright in the picture window too.
+    void pictureWindowShowsThePhotoUpright()
+    {
+        const QString plik = sciezka("telefon.jpg");
+        QVERIFY(TestSupport::zapiszJpegZOrientacja(plik, TestSupport::obrazDwochKolorow({400, 200}), 6));
+        QVERIFY(FormPwiekszenie->Pokaz(plik, "", ""));
+        ObrazZdjecia *obraz = FormPwiekszenie->AdvPicture1;
+        QCOMPARE(obraz->wlasnyRozmiar(), QSize(200, 400));
+        QCOMPARE(obraz->obraz().size(), QSize(200, 400));
+        QVERIFY(czerwony(obraz->obraz().pixel(100, 20)));
+        QVERIFY(!czerwony(obraz->obraz().pixel(100, 380)));
     }
 
     // At first centred at its own size (shrunk only when larger); "Powiększ" fits it at the top-left corner.

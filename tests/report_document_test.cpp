@@ -4,6 +4,7 @@
 #include "reports/document/ReportPages.h"
 #include "reports/document/SkalujZdjecie.h"
 #include "support/DuzyJpeg.h"
+#include "support/ObrazyZdjec.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -102,6 +103,42 @@ private slots:
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         QTEST(reader.size(), "copy");
         QFile::remove(path);
+    }
+
+    // Photos that Qt would refuse whole (a 16-bit PNG of 48 MP, a greyscale A4 page scanned at 600 dpi) and a
+    // phone's photo marked "rotate 90" reach the report upright, at its width.
+    void photosOfCamerasAndScannersReachTheReportUpright_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("copy");
+        QTest::newRow("16-bit PNG, 8000 x 6000") << "png16" << QSize(150, 112);
+        QTest::newRow("A4 scanned at 600 dpi, greyscale") << "scan" << QSize(150, 212);
+        QTest::newRow("JPEG marked rotate 90") << "rotated" << QSize(150, 300);
+    }
+
+    void photosOfCamerasAndScannersReachTheReportUpright()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, copy);
+        const QString path = dir.filePath(kind + (kind == QLatin1String("rotated") ? ".jpg" : ".png"));
+        if (kind == QLatin1String("png16"))
+            QVERIFY(TestSupport::zapiszDuzyPng(path, 8000, 6000, 16, false, Qt::red));
+        else if (kind == QLatin1String("scan"))
+            QVERIFY(TestSupport::zapiszDuzyPng(path, 4960, 7016, 8, true, QColor(90, 90, 90)));
+        else
+            QVERIFY(TestSupport::zapiszJpegZOrientacja(path, TestSupport::obrazDwochKolorow({400, 200}), 6));
+        const auto loaded = WczytajZdjecieRaportu(path, 150);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->size, copy);
+        const QImage image = loaded->image();
+        const QColor top = image.pixelColor(75, 10);
+        const QColor bottom = image.pixelColor(75, copy.height() - 10);
+        if (kind == QLatin1String("scan")) {
+            QVERIFY(qAbs(qGray(top.rgb()) - 90) < 4);
+        } else {
+            QVERIFY2(top.red() > 200 && top.blue() < 60, qPrintable(top.name()));
+            QVERIFY2((bottom.red() > 200) == (kind == QLatin1String("png16")), qPrintable(bottom.name()));
+        }
     }
 
     void unreadablePicturesGiveNothing_data()

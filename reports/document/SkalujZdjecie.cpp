@@ -1,12 +1,12 @@
 #include "reports/document/SkalujZdjecie.h"
 
 #include "core/Zmienneglobalne.h"
+#include "platform/CzytanieObrazow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryFile>
 
@@ -73,15 +73,12 @@ QString SkalujZdjecie(const QString &sciezka, int szerokosc)
     const QFileInfo info(sciezka);
     if (sciezka.isEmpty() || !info.isFile() || szerokosc <= 0)
         return QString();
-    QImageReader czytnik(sciezka);
-    const QSize rozmiar = czytnik.size();
-    if (rozmiar.isValid() && rozmiar.width() > szerokosc) {
-        // The reader scales while decoding (a JPEG at a fraction of its size), which is many times faster
-        // than decoding the whole photo.
+    // Read upright, and scaled while decoding (a JPEG at a fraction of its size), which is many times faster
+    // than decoding the whole photo.
+    QImage kopia = WczytajObraz(sciezka, [szerokosc](QSize rozmiar) {
         const double k = double(rozmiar.width()) / szerokosc;
-        czytnik.setScaledSize(QSize(szerokosc, std::max(1, int(rozmiar.height() / k))));
-    }
-    QImage kopia = czytnik.read();
+        return QSize(szerokosc, std::max(1, int(rozmiar.height() / k)));
+    });
     if (kopia.isNull())
         return QString();
     if (kopia.width() > szerokosc) {
