@@ -266,6 +266,9 @@ private:
             biezacy.zapewnij(przeczytane.size() + m_rozmiar + m_wstrzymane);
             std::memcpy(biezacy.dane(), przeczytane.data(), size_t(przeczytane.size()));
             biezacy.dlugosc = przeczytane.size();
+            // Where the search for a '<' goes on: the bytes before were searched already, so that a value of
+            // many chunks without one is searched once, not once per chunk.
+            qsizetype przeszukane = 1;
             for (;;) {
                 biezacy.zapewnij(biezacy.dlugosc + m_rozmiar);
                 const qint64 n = m_zrodlo.czytaj(biezacy.dane() + biezacy.dlugosc, m_rozmiar);
@@ -275,11 +278,13 @@ private:
                     break;
                 biezacy.dlugosc += n;
                 const qsizetype granica = biezacy.dlugosc - m_wstrzymane;
-                if (granica < 1)
+                if (granica < przeszukane)
                     continue;
-                const void *znak = memrchr(biezacy.dane() + 1, '<', size_t(granica));
-                if (!znak)
+                const void *znak = memrchr(biezacy.dane() + przeszukane, '<', size_t(granica + 1 - przeszukane));
+                if (!znak) {
+                    przeszukane = granica + 1;
                     continue;
+                }
                 const qsizetype ciecie = static_cast<const char *>(znak) - biezacy.dane();
                 Bufor nastepny = wezBufor();
                 nastepny.zapewnij(biezacy.dlugosc - ciecie + m_rozmiar + m_wstrzymane);
@@ -289,6 +294,7 @@ private:
                 if (!wyslij(std::move(biezacy)))
                     return;
                 biezacy = std::move(nastepny);
+                przeszukane = 1;
             }
             // The run of children ends at the last "</Obiekty" of the file, which must lie in the bytes held.
             const std::string_view reszta(biezacy.dane(), size_t(biezacy.dlugosc));
