@@ -17,6 +17,12 @@ public:
     static constexpr QStringView PunktorHtml = u" &#149; ";
     static constexpr QStringView PunktorTekst = u" * ";
 
+    // Values longer than this many characters are shown cut, with a sign that they go on; 0: whole. The
+    // detail pane cuts them, so that a note of megabytes does not stop the window; reports show them whole.
+    void UstawNajdluzszaWartosc(qsizetype znakow) { m_najdluzszaWartosc = znakow; }
+    // The value as the composer shows it.
+    QString Pokazywana(const QString &wartosc) const;
+
     bool ZnacznikCiagu() const { return m_znacznikCiagu; }
     void UstawZnacznikCiagu(bool znacznik) { m_znacznikCiagu = znacznik; }
 
@@ -34,6 +40,7 @@ public:
 
 private:
     bool m_znacznikCiagu = false;
+    qsizetype m_najdluzszaWartosc = 0;
 };
 
 // How a page addresses the file of a photo or document: an absolute path by its file URL, which every

@@ -2,6 +2,7 @@
 
 #include "core/Funkcjegeo.h"
 #include "core/Porownanie.h"
+#include "core/RangiTekstow.h"
 #include "platform/OrderedParallel.h"
 
 #include <QCollator>
@@ -315,7 +316,7 @@ namespace {
 // The distinct texts of one part of a catalogue's values, in the order first met. Each is copied once, when
 // first met: the copies lie close together, where the records' own texts are spread over the whole memory
 // (each look-up compares with the text kept).
-struct RozneTeksty {
+struct KawalkiCzesci {
     std::vector<QStringView> teksty;
     QSet<QStringView> widziane;
     std::deque<QString> kopie;
@@ -344,7 +345,7 @@ QStringView pierwszaLitera(QStringView tekst)
 
 // Adds the pieces of one display value split at ';' (quoted pieces as RozdzielLinie reads them), trimmed,
 // without the empty ones; their first letters only when tylkoLitery.
-void dodajKawalki(RozneTeksty &rozne, QStringView wartosc, bool tylkoLitery, QStringList &kawalki)
+void dodajKawalki(KawalkiCzesci &rozne, QStringView wartosc, bool tylkoLitery, QStringList &kawalki)
 {
     const auto dodajKawalek = [&](QStringView kawalek) {
         kawalek = ObetnijBiale(kawalek);
@@ -376,9 +377,9 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
     // collects its own, joined in part order: the first of a text stays where the whole list meets it.
     const int pozycja = PozycjaAtrybutu(id);
     const int czesci = przygotujCzesci();
-    std::vector<RozneTeksty> wCzesciach(static_cast<size_t>(czesci));
+    std::vector<KawalkiCzesci> wCzesciach(static_cast<size_t>(czesci));
     dlaKazdejCzesci(czesci, [&](int k, qsizetype od, qsizetype doPozycji) {
-        RozneTeksty &rozne = wCzesciach[size_t(k)];
+        KawalkiCzesci &rozne = wCzesciach[size_t(k)];
         QStringList kawalki;
         // Two buffers in turn: the previous value stays readable while the next one is formatted.
         QString bufory[2];
@@ -395,38 +396,33 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
             dodajKawalki(rozne, wartosc, tryb != 1, kawalki);
         });
     });
-    QStringList rozne;
-    QSet<QStringView> wRoznych;
-    for (const RozneTeksty &czesc : wCzesciach) {
-        for (QStringView tekst : czesc.teksty) {
-            if (!wRoznych.contains(tekst)) {
-                wRoznych.insert(tekst);
-                rozne.append(tekst.toString());
+
+    // Then ranked in the locale's case-insensitive order on every core; of texts equal in that order the
+    // first met stays.
+    std::vector<RozneTeksty> zbiory(wCzesciach.size());
+    for (size_t k = 0; k < wCzesciach.size(); ++k) {
+        for (QStringView tekst : wCzesciach[k].teksty)
+            zbiory[k].Numer(tekst);
+    }
+    QCollator kolator = Porownanie::KopiaKolatora(Porownanie::KolatorUzytkownika());
+    kolator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::uint32_t liczbaRang = 0;
+    const std::vector<std::vector<std::uint32_t>> rangi = NadajRangi(zbiory, kolator, czesci, liczbaRang);
+    std::vector<QStringView> pierwszeWRangach(liczbaRang);
+    std::vector<unsigned char> zajete(liczbaRang, 0);
+    for (size_t k = 0; k < zbiory.size(); ++k) {
+        for (std::uint32_t i = 0; i < zbiory[k].Liczba(); ++i) {
+            const std::uint32_t ranga = rangi[k][i];
+            if (!zajete[ranga]) {
+                zajete[ranga] = 1;
+                pierwszeWRangach[ranga] = zbiory[k].Tekst(i);
             }
         }
     }
-
-    // Then sort by the locale's case-insensitive order; of texts equal in that order the first met stays.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Wpis {
-        QCollatorSortKey klucz;
-        qsizetype kolejnosc;
-    };
-    std::vector<Wpis> wpisy;
-    wpisy.reserve(size_t(rozne.size()));
-    for (qsizetype i = 0; i < rozne.size(); ++i)
-        wpisy.push_back({collator.sortKey(rozne[i]), i});
-    std::stable_sort(wpisy.begin(), wpisy.end(),
-                     [](const Wpis &a, const Wpis &b) { return a.klucz.compare(b.klucz) < 0; });
-
     cel.clear();
-    cel.reserve(qsizetype(wpisy.size()));
-    for (size_t i = 0; i < wpisy.size(); ++i) {
-        if (i > 0 && wpisy[i].klucz.compare(wpisy[i - 1].klucz) == 0)
-            continue;
-        cel.append(rozne[wpisy[i].kolejnosc]);
-    }
+    cel.reserve(qsizetype(liczbaRang));
+    for (QStringView tekst : pierwszeWRangach)
+        cel.append(tekst.toString());
 }
 
 // ---- navigation ----

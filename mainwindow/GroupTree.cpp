@@ -1,6 +1,7 @@
 #include "mainwindow/GroupTree.h"
 
 #include "core/TObiektyQZ.h"
+#include "platform/ValueListModel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,6 +25,8 @@ constexpr Grupowanie grupowania[] = {
 };
 
 constexpr int rolaKodu = Qt::UserRole;
+// The value a node stands for, where its text shows it cut.
+constexpr int rolaWartosci = Qt::UserRole + 1;
 
 }
 
@@ -90,8 +93,11 @@ void GroupTree::WypelnijDrzewo(int kod)
         pusty->setData(0, rolaKodu, -atrybut);
         wezly.append(pusty);
         for (const QString &wartosc : std::as_const(wartosci)) {
-            auto *wezel = new QTreeWidgetItem(QStringList(wartosc));
+            auto *wezel = new QTreeWidgetItem(QStringList(ValueListModel::shown(wartosc)));
             wezel->setData(0, rolaKodu, atrybut);
+            // A long value is sought by what the node shows of it.
+            if (wartosc.size() > ValueListModel::LongestShown)
+                wezel->setData(0, rolaWartosci, ValueListModel::picked(wartosc));
             wezly.append(wezel);
         }
         korzen->addChildren(wezly);
@@ -108,5 +114,6 @@ SzukanieOsob::Grupa GroupTree::WybranaGrupa() const
     const QTreeWidgetItem *wezel = TreeViewListaWartosci->currentItem();
     if (!wezel || !wezel->parent())
         return {};
-    return {true, wezel->data(0, rolaKodu).toInt(), wezel->text(0)};
+    const QVariant wartosc = wezel->data(0, rolaWartosci);
+    return {true, wezel->data(0, rolaKodu).toInt(), wartosc.isValid() ? wartosc.toString() : wezel->text(0)};
 }

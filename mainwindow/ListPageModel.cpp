@@ -3,6 +3,7 @@
 #include "core/SortowaniePoKolumnie.h"
 #include "core/TObiektyQZ.h"
 #include "mainwindow/ListLook.h"
+#include "platform/CutText.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -114,7 +115,8 @@ QVariant ListPageModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return tekstyWiersza(index.row()).value(index.column());
+        // A cell shows no more than fits a wide screen; a value of megabytes would stop the window.
+        return CutText::shown(tekstyWiersza(index.row()).value(index.column()), NajdluzszyTekst);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_wyrownania[index.column()]);
     case Qt::BackgroundRole:

@@ -141,7 +141,7 @@ void SearchPanel::WypelnijListe(LabelledCombo *pole)
 {
     QStringList wartosci;
     m_katalog->ZbierzWartosci(Atrybut(pole), wartosci, 1);
-    pole->replaceItems(wartosci);
+    pole->replaceValues(wartosci);
 }
 
 void SearchPanel::WyczyscPola()

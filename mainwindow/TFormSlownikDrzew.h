@@ -168,6 +168,8 @@ public:
     void PrzejmijFiltr(const DGFiltr &filtr);
     // Writes the selected book's detail page from the template; its path, or empty when there is none.
     QString TworzOpisHTML(const QString &szablon);
+    // Characters of one value that the detail page shows; a longer one is cut, with a sign that it goes on.
+    static constexpr qsizetype NajdluzszaWartoscSzczegolow = 10000;
 
     // The update check of the settings; true when a newer version exists.
     bool SprawdzAktualizacje();

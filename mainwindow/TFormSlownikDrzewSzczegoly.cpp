@@ -51,7 +51,12 @@ QString TFormSlownikDrzew::TworzOpisHTML(const QString &szablon)
         }
         return {};
     }
-    static OpisSekcji opis;
+    // A value of megabytes would stop the window while the pane lays it out: a reader's share of it is shown.
+    static OpisSekcji opis = [] {
+        OpisSekcji o;
+        o.UstawNajdluzszaWartosc(NajdluzszaWartoscSzczegolow);
+        return o;
+    }();
     if (!OpisHTML::ZapiszStrone(OpisHTML::ZlozStrone(MemoSzablonKsiazki, *obiekt, opis), wynik))
         return {};
     return wynik;

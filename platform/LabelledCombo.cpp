@@ -1,8 +1,11 @@
 #include "platform/LabelledCombo.h"
 
+#include "platform/ValueListModel.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 
 #include <climits>
@@ -87,6 +90,33 @@ void LabelledCombo::replaceItems(const QStringList &items)
     m_combo->setCurrentIndex(-1);
     m_combo->setEditText(typed);
     m_combo->lineEdit()->setCursorPosition(cursor);
+}
+
+void LabelledCombo::replaceValues(const QStringList &values)
+{
+    auto *model = qobject_cast<ValueListModel *>(m_combo->model());
+    if (!model) {
+        model = new ValueListModel(m_combo);
+        const QSignalBlocker blockOwn(this);
+        const QSignalBlocker blockCombo(m_combo);
+        const QString typed = m_combo->currentText();
+        m_combo->setModel(model);
+        // Its rows are alike: the list need not measure every one of them.
+        if (auto *list = qobject_cast<QListView *>(m_combo->view()))
+            list->setUniformItemSizes(true);
+        m_combo->setCurrentIndex(-1);
+        m_combo->setEditText(typed);
+    }
+    const QSignalBlocker blockOwn(this);
+    const QSignalBlocker blockCombo(m_combo);
+    const QString typed = m_combo->currentText();
+    const int cursor = m_combo->isEditable() ? m_combo->lineEdit()->cursorPosition() : 0;
+    model->setValues(values);
+    m_combo->setCurrentIndex(-1);
+    if (m_combo->isEditable()) {
+        m_combo->setEditText(typed);
+        m_combo->lineEdit()->setCursorPosition(cursor);
+    }
 }
 
 QStringList LabelledCombo::items() const

@@ -22,6 +22,9 @@ public:
 
     // Replaces the list; the text of the edit part stays as it is and no change is signalled.
     void replaceItems(const QStringList &items);
+    // Replaces the list with values to search by, any number of them at once; a long value is shown and
+    // picked cut (see ValueListModel). The text of the edit part stays and no change is signalled.
+    void replaceValues(const QStringList &values);
     QStringList items() const;
 
 signals:

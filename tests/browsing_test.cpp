@@ -8,6 +8,7 @@
 #include "mainwindow/TFormSzukajOsoby.h"
 #include "platform/Application.h"
 #include "platform/LabelledCombo.h"
+#include "platform/ValueListModel.h"
 #include "support/CatalogueFixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -261,6 +262,36 @@ private slots:
         okno->EditSearchOsobyDropDown(okno->ComboBoxTytul);
         QCOMPARE(okno->ComboBoxTytul->items(), QStringList({"Eden", "Lalka"}));
         QCOMPARE(okno->ComboBoxTytul->text(), QStringLiteral("Eden"));
+    }
+
+    // A value too long to read in a list is shown cut with a sign that it goes on, in the drop-down list and
+    // in the tree; picked, what is shown of it finds its book, and the book keeps it whole.
+    void longValuesAreShownCutAndStillFound()
+    {
+        const QString dlugi = QStringLiteral("Bardzo długi autor ").repeated(50);
+        const QString poczatek = dlugi.left(ValueListModel::LongestShown);
+        dodaj(katalog(), 1, {{2, QStringLiteral("Lalka")}, {4, dlugi}});
+        dodaj(katalog(), 2, {{2, QStringLiteral("Eden")}, {4, poczatek.left(50)}});
+        otworz();
+        QComboBox *autor = okno->ComboBoxAutor->comboBox();
+        autor->showPopup();
+        autor->hidePopup();
+        QCOMPARE(autor->count(), 2);
+        const int indeks = autor->findText(poczatek + QChar(0x2026));
+        QVERIFY(indeks >= 0);
+        QCOMPARE(autor->itemText(indeks), poczatek);
+        autor->setCurrentIndex(indeks);
+        emit autor->activated(indeks);
+        QCoreApplication::processEvents();
+        QCOMPARE(okno->ComboBoxAutor->text(), poczatek);
+        QCOMPARE(widoczne(), QList<int>({1}));
+
+        wpisz(okno->ComboBoxAutor, QString());
+        grupuj(QStringLiteral("Autor"));
+        QCOMPARE(wezly(), (QStringList{GroupTree::BrakDanych, poczatek.left(50), poczatek + QChar(0x2026)}));
+        wybierzWezel(poczatek + QChar(0x2026));
+        QCOMPARE(widoczne(), QList<int>({1}));
+        QCOMPARE(katalog().ZnajdzObiekt(1)->PobierzWartosc(4), dlugi);
     }
 
     void clearShowsEverything()

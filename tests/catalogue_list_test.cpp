@@ -138,6 +138,21 @@ private slots:
         }
     }
 
+    // A cell shows a value of megabytes cut, with a sign that it goes on.
+    void hugeValuesAreShownCut()
+    {
+        TObiektyQZ k;
+        wypelnij(k, 3, false);
+        const QString tytul = QString(ListPageModel::NajdluzszyTekst + 5, QLatin1Char('t'));
+        k.PobierzObiekt(1, false)->UstawWartosc(2, tytul);
+        CatalogueList lista(&k);
+        lista.UstawKolumny(kolumnyTestowe);
+        lista.WypelnijListe(-1, true);
+        QCOMPARE(tekst(lista, 1, 1), tytul.left(ListPageModel::NajdluzszyTekst) + QChar(0x2026));
+        QCOMPARE(tekst(lista, 0, 1), k.PobierzObiekt(0, false)->PobierzWartosc(2));
+        QCOMPARE(k.PobierzObiekt(1, false)->PobierzWartosc(2), tytul);
+    }
+
     void pageControls()
     {
         TObiektyQZ k;

@@ -133,6 +133,30 @@ private slots:
         QCOMPARE(pokazana(), pusta());
     }
 
+    // A value of megabytes is shown cut to what a reader can use, with a sign that it goes on; the book
+    // keeps it whole, and a report's composer shows it whole.
+    void hugeValuesAreShownCut()
+    {
+        const qsizetype najwiecej = TFormSlownikDrzew::NajdluzszaWartoscSzczegolow;
+        const QString uwagi = QStringLiteral("Notatka %1. ").repeated(1).arg(0) + QString(najwiecej, QLatin1Char('u'))
+                              + QStringLiteral("KONIEC");
+        const QString tytul = QString(najwiecej - 1, QLatin1Char('t')) + QStringLiteral("😀 dalej");
+        dodaj(katalog(), 1, {{2, tytul}, {31, uwagi}});
+        otworz();
+        const QString tekst = okno->CppWebBrowser1->toPlainText();
+        QVERIFY(tekst.contains(uwagi.left(najwiecej) + QChar(0x2026)));
+        QVERIFY(!tekst.contains(uwagi.left(najwiecej + 1)));
+        QVERIFY(!tekst.contains(QStringLiteral("KONIEC")));
+        // A pair of surrogates is never cut in half.
+        QVERIFY(tekst.contains(tytul.left(najwiecej - 1) + QChar(0x2026)));
+        QVERIFY(!tekst.contains(QStringLiteral("dalej")));
+        QCOMPARE(katalog().ZnajdzObiekt(1)->PobierzWartosc(31), uwagi);
+
+        OpisSekcji doRaportu;
+        QVERIFY(OpisHTML::ZlozStrone(QStringLiteral("<#TYTUL>|<#ATRYBUTY>"), *katalog().ZnajdzObiekt(1), doRaportu)
+                    .contains(uwagi.toHtmlEscaped()));
+    }
+
     // Letters the page's code page lacks reach it as character references, and a photo at such a path, or
     // of many megapixels, shows (read at the width it is shown).
     void pageOutsideWindows1250ShowsTextAndPicture_data()
