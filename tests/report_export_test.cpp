@@ -3,11 +3,14 @@
 #include "reports/document/PdfExport.h"
 #include "reports/document/ReportPages.h"
 #include "reports/document/RtfWriter.h"
+#include "reports/document/TFormCreateWydruk.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -186,6 +189,76 @@ private slots:
         QCOMPARE(r.words.value(QStringLiteral("trhdr")), 1);
         QCOMPARE(r.words.value(QStringLiteral("row")), 4);
         QVERIFY(rtf.indexOf("\\trhdr") < rtf.indexOf("\\row"));
+    }
+
+    // The statistics as RTF: the file names the face whose measures gave the cell widths (the report's own
+    // face as its alternative), that face is the one installed here, and every number of the table, the
+    // totals included, fits its cell in it on one line.
+    void rtfCellWidthsFitTheNamedFont()
+    {
+        RaportStatystyka p;
+        p.Tytul = QStringLiteral("Zestawienie");
+        p.CenyZakupu = p.Wyceny = true;
+        ListaGrup grupy(40);
+        for (int i = 0; i < grupy.size(); ++i) {
+            grupy[i].Klucz = QStringLiteral("Autor %1").arg(i);
+            grupy[i].Dane.Liczba = 2500 + i;
+            grupy[i].Dane.SumaZakupu = 3092294488LL + i;
+            grupy[i].Dane.SumaWycen = 999999999LL - i;
+        }
+        TFormCreateWydruk forma;
+        forma.TworzStatystyke(&p, &grupy);
+        const QByteArray rtf = RtfWriter::toRtf(*forma.RichViewEdit1);
+
+        // font table: index -> face, and the faces it names are the faces installed
+        QHash<int, QString> faces;
+        static const QRegularExpression font(QStringLiteral("\\{\\\\f(\\d+)\\\\fswiss\\\\fcharset238 ([^;{]+)(\\{\\\\\\*\\\\falt ([^}]+)\\})?;\\}"));
+        for (auto it = font.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
+            const auto m = it.next();
+            faces.insert(m.captured(1).toInt(), m.captured(2));
+            QCOMPARE(QFontInfo(QFont(m.captured(2))).family(), m.captured(2));
+            if (m.captured(4) == QStringLiteral("Tahoma"))
+                QCOMPARE(m.captured(2), ReportFonts::substitute(QStringLiteral("Tahoma")));
+        }
+        QVERIFY(!faces.isEmpty());
+
+        static const QRegularExpression cellx(QStringLiteral("\\\\cellx(\\d+)"));
+        static const QRegularExpression gap(QStringLiteral("\\\\trgaph(\\d+)"));
+        static const QRegularExpression text(QStringLiteral("\\{\\\\f(\\d+)\\\\fs(\\d+)\\\\cf\\d+((?:\\\\[a-z]+)*) ([^}]*)\\}"));
+        static const QRegularExpression number(QStringLiteral("^[\\d\\x{a0},]+$"));
+        QList<int> edges;
+        int padding = 0;
+        int column = 0;
+        int numbers = 0;
+        for (const QByteArray &bytes : rtf.split('\n')) {
+            const QString line = QString::fromLatin1(bytes);
+            if (line.startsWith(QStringLiteral("\\trowd"))) {
+                edges = {0};
+                for (auto it = cellx.globalMatch(line); it.hasNext();)
+                    edges << it.next().captured(1).toInt();
+                padding = gap.match(line).captured(1).toInt();
+                column = 0;
+                continue;
+            }
+            if (!line.endsWith(QStringLiteral("\\cell")))
+                continue;
+            const int c = column++;
+            const auto m = text.match(line);
+            if (!m.hasMatch())
+                continue;
+            QString value = m.captured(4).trimmed();
+            value.replace(QStringLiteral("\\~"), QString(QChar::Nbsp));
+            if (!number.match(value).hasMatch())
+                continue;
+            QFont f(faces.value(m.captured(1).toInt()));
+            f.setPointSizeF(m.captured(2).toInt() / 2.0);
+            f.setBold(m.captured(3).contains(QStringLiteral("\\b")));
+            const qreal twips = QFontMetricsF(f, ReportFonts::layoutDevice()).horizontalAdvance(value) * 15;
+            const int room = edges.value(c + 1) - edges.value(c) - 2 * padding;
+            QVERIFY2(twips <= room, qPrintable(QStringLiteral("%1 in %2: %3 > %4").arg(value, f.family()).arg(twips).arg(room)));
+            ++numbers;
+        }
+        QVERIFY(numbers > 100);
     }
 
     void rtfEscapes_data()

@@ -61,8 +61,14 @@ private:
         m_out += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
         for (const ReportTextStyle &t : styles.text) {
             if (!m_fonts.contains(t.family)) {
+                // The face whose measures gave the cell widths, with the face the report asks for as its
+                // alternative: a reader that substitutes a wider face would break numbers in their cells.
+                const QString measured = ReportFonts::substitute(t.family);
                 m_out += "{\\f" + QByteArray::number(m_fonts.size()) + "\\fswiss\\fcharset238 "
-                    + RtfWriter::escape(t.family) + ";}";
+                    + RtfWriter::escape(measured);
+                if (measured != t.family)
+                    m_out += "{\\*\\falt " + RtfWriter::escape(t.family) + "}";
+                m_out += ";}";
                 m_fonts << t.family;
             }
             if (!m_colors.contains(t.color))
