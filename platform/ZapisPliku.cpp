@@ -1,9 +1,8 @@
 #include "platform/ZapisPliku.h"
 
-#include "platform/PowodBledu.h"
+#include "platform/ZapisZastepczy.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +15,7 @@ constexpr qint64 porcjaDlaDysku = qint64(16) << 20;
 
 }
 
-bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc)
+bool ZapiszWszystko(QFileDevice &plik, const char *dane, qint64 dlugosc)
 {
     while (dlugosc > 0) {
         const qint64 zapisane = plik.write(dane, dlugosc);
@@ -49,13 +48,12 @@ bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *pow
 {
     if (!CzyMoznaZapisac(sciezka, powod))
         return false;
-    QSaveFile plik(sciezka);
-    if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && ZapiszWszystko(plik, bajty.constData(), bajty.size())
-        && plik.commit())
+    ZapisZastepczy zapis(sciezka);
+    if (zapis.otworz() && ZapiszWszystko(zapis.plik(), bajty.constData(), bajty.size()) && zapis.zatwierdz())
         return true;
+    zapis.porzuc();
     if (powod)
-        *powod = PowodPoPolsku(plik.errorString());
-    plik.cancelWriting();
+        *powod = zapis.powod();
     return false;
 }
 

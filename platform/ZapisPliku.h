@@ -8,12 +8,11 @@
 #include <thread>
 
 class QFileDevice;
-class QSaveFile;
 
 // Writes every byte, going on after a short write: a full disk or a size limit then fails the next write,
 // which gives the system's reason (a short write alone leaves none). The file is to be opened unbuffered:
 // a buffer's flush that comes up short reports only "Unknown error". False when not all could be written.
-bool ZapiszWszystko(QSaveFile &plik, const char *dane, qint64 dlugosc);
+bool ZapiszWszystko(QFileDevice &plik, const char *dane, qint64 dlugosc);
 
 // Whether something other than a regular file is at the path (a device, a pipe, a socket or a folder, also
 // behind symbolic links), with the reason when asked. A writer would replace it; a reader would wait on a
@@ -30,7 +29,7 @@ bool CzyMoznaZapisac(const QString &sciezka, QString *powod);
 bool ZapiszAtomowo(const QString &sciezka, const QByteArray &bajty, QString *powod);
 
 // Sends a large file's bytes to the disk while more of them are written: a thread of its own starts the
-// writeback of what was written so far, so that the sync at the end (QSaveFile::commit) waits only for the
+// writeback of what was written so far, so that the sync at the end (ZapisZastepczy::zatwierdz) waits only for the
 // last of it. Nothing is started for the first megabytes, so a small file gets no thread. Errors of the
 // writeback are left to that sync, which reports them.
 class ZapisNaDyskWTle

@@ -4,10 +4,10 @@
 #include "platform/PowodBledu.h"
 #include "platform/Rc4.h"
 #include "platform/ZapisPliku.h"
+#include "platform/ZapisZastepczy.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -38,9 +38,9 @@ bool ZaszyfrujDoPliku(const QString &sciezka, const QString &haslo, QIODevice *s
     }
     if (!CzyMoznaZapisac(sciezka, powod))
         return false;
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ustawPowod(powod, plik.errorString());
+    ZapisZastepczy zapis(sciezka);
+    if (!zapis.otworz()) {
+        ustawPowod(powod, zapis.powod());
         return false;
     }
     Rc4 szyfr(KluczHasla(haslo));
@@ -51,21 +51,21 @@ bool ZaszyfrujDoPliku(const QString &sciezka, const QString &haslo, QIODevice *s
     for (;;) {
         const qint64 przeczytane = strumien->read(porcja, rozmiarPorcjiZapisu);
         if (przeczytane < 0) {
-            plik.cancelWriting();
+            zapis.porzuc();
             ustawPowod(powod, strumien->errorString());
             return false;
         }
         szyfr.apply(porcja, przeczytane);
-        if (!ZapiszWszystko(plik, porcja, przeczytane)) {
-            ustawPowod(powod, plik.errorString());
-            plik.cancelWriting();
+        if (!ZapiszWszystko(zapis.plik(), porcja, przeczytane)) {
+            zapis.porzuc();
+            ustawPowod(powod, zapis.powod());
             return false;
         }
         if (przeczytane < rozmiarPorcjiZapisu)
             break;
     }
-    if (!plik.commit()) {
-        ustawPowod(powod, plik.errorString());
+    if (!zapis.zatwierdz()) {
+        ustawPowod(powod, zapis.powod());
         return false;
     }
     return true;

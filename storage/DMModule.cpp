@@ -6,9 +6,9 @@
 #include "platform/PowodBledu.h"
 #include "platform/Rc4.h"
 #include "platform/ZapisPliku.h"
+#include "platform/ZapisZastepczy.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -27,14 +27,15 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
     // ones are written, and the old file is let go in the background.
     if (!CzyMoznaZapisac(sciezka, powod))
         return false;
-    QSaveFile plik(sciezka);
+    ZapisZastepczy zapis(sciezka);
+    QFile &plik = zapis.plik();
     std::optional<Rc4> szyfr;
     std::function<void(QByteArray &)> szyfruj;
     if (!Haslo.isEmpty()) {
         szyfr.emplace(KluczHasla(Haslo));
         szyfruj = [&szyfr](QByteArray &czesc) { szyfr->apply(czesc.data(), czesc.size()); };
     }
-    bool zapisany = plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    bool zapisany = zapis.otworz();
     if (zapisany) {
         ZapisNaDyskWTle naDysk(plik);
         qint64 dlugosc = 0;
@@ -48,12 +49,12 @@ bool TDM::ZapiszBaze(const QString &sciezka, TObiektyQZ *kolekcja, QString *powo
         zapisany = ZbudujCzesci(*kolekcja, Watki > 0 ? Watki : threadsForAllCores(), pisz, Czekanie, szyfruj);
         naDysk.zakoncz();
         const ZastepowanyPlik stary(sciezka);
-        zapisany = zapisany && plik.commit();
+        zapisany = zapisany && zapis.zatwierdz();
     }
     if (!zapisany) {
+        zapis.porzuc();
         if (powod)
-            *powod = PowodPoPolsku(plik.errorString());
-        plik.cancelWriting();
+            *powod = zapis.powod();
         return false;
     }
     m_znanyStan = stanPliku(sciezka);

@@ -263,6 +263,9 @@ private slots:
                 QVERIFY2(powod.contains(OpisBleduSystemu(zamontowany ? ENOSPC : EFBIG)), qPrintable(powod));
             if (usterka == Usterka::FolderZamiastPliku)
                 QCOMPARE(powod, QStringLiteral("To jest folder, a nie plik."));
+            // The medium's reason or the folder's, never the old file's.
+            if (usterka == Usterka::FolderTylkoDoOdczytu)
+                QCOMPARE(powod, OpisBleduSystemu(zamontowany ? EROFS : EACCES));
         }
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QLatin1Char(' '))));
         if (usterka == Usterka::FolderZamiastPliku)
@@ -270,6 +273,53 @@ private slots:
         else
             QCOMPARE(tresc, staraTresc);
     }
+    // Every file that can be opened can be saved under its name: a name of 255 bytes (the longest a folder
+    // holds) and a path of 4,095 bytes (the longest the system opens).
+    void longNamesAreSaved_data()
+    {
+        QTest::addColumn<int>("plik");
+        QTest::addColumn<bool>("dlugaSciezka");
+        for (int i = 0; i < pliki().size(); ++i) {
+            const char *nazwa = pliki()[i].nazwa;
+            if (QByteArray(pliki()[i].nazwaPliku) == "plik.dat")
+                QTest::addRow("%s, name of 255 bytes", nazwa) << i << false;
+            QTest::addRow("%s, path of 4095 bytes", nazwa) << i << true;
+        }
+    }
+
+    void longNamesAreSaved()
+    {
+        QFETCH(int, plik);
+        QFETCH(bool, dlugaSciezka);
+        const Plik &opis = pliki()[plik];
+        QTemporaryDir tymczasowy;
+        QString folder = tymczasowy.path();
+        QString nazwa = QString::fromLatin1(opis.nazwaPliku);
+        if (dlugaSciezka) {
+            // Folders of 200 bytes, then a last one that brings the whole path to 4,095 bytes.
+            const int reszta = 4095 - 1 - int(QFile::encodeName(nazwa).size());
+            while (QFile::encodeName(folder).size() + 201 < reszta)
+                folder += QLatin1Char('/') + QString(200, QLatin1Char('k'));
+            folder += QLatin1Char('/') + QString(reszta - int(QFile::encodeName(folder).size()) - 1, QLatin1Char('o'));
+        } else {
+            nazwa = QString(126, QChar(0x142)) + QStringLiteral(".SV");   // "ł" is 2 bytes
+        }
+        QVERIFY(QDir().mkpath(folder));
+        const QString sciezka = folder + QLatin1Char('/') + nazwa;
+        QCOMPARE(QFile::encodeName(dlugaSciezka ? sciezka : nazwa).size(), dlugaSciezka ? 4095 : 255);
+        QFile stary(sciezka);
+        QVERIFY2(stary.open(QIODevice::WriteOnly), "the system refuses such a name");
+        stary.write(staraTresc);
+        stary.close();
+
+        QString powod;
+        QVERIFY2(opis.zapisz(sciezka, powod), qPrintable(powod));
+        QVERIFY(stary.open(QIODevice::ReadOnly));
+        const QByteArray nowa = stary.readAll();
+        QVERIFY(!nowa.isEmpty() && nowa != staraTresc);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{nazwa});
+    }
+
     // Saves of many entries are one write of the whole file: when the file cannot grow to its new size, the
     // save fails and the old file stays whole, never a count without its entries.
     void growingSaveKeepsTheOldFile_data()
@@ -374,6 +424,24 @@ private slots:
         QVERIFY(cel == QLatin1String("pipe") ? S_ISFIFO(stan.st_mode) : S_ISCHR(stan.st_mode));
         const QStringList obce = obcePliki(folder, nazwa);
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QLatin1Char(' '))));
+    }
+
+    // A replaced file keeps its permissions; a new one gets those the user's mask leaves.
+    void replacedFileKeepsItsPermissions()
+    {
+        QTemporaryDir tymczasowy;
+        const QString plik = tymczasowy.filePath(QStringLiteral("plik.csv"));
+        QString powod;
+        QVERIFY(ZapiszAtomowo(plik, "pierwsza\r\n", &powod));
+        const mode_t maska = ::umask(0);
+        ::umask(maska);
+        struct stat stan {};
+        QCOMPARE(::stat(QFile::encodeName(plik).constData(), &stan), 0);
+        QCOMPARE(stan.st_mode & 0777, 0666 & ~maska);
+        QCOMPARE(::chmod(QFile::encodeName(plik).constData(), 0640), 0);
+        QVERIFY(ZapiszAtomowo(plik, "druga\r\n", &powod));
+        QCOMPARE(::stat(QFile::encodeName(plik).constData(), &stan), 0);
+        QCOMPARE(stan.st_mode & 0777, mode_t(0640));
     }
 
     // A link to a regular file is no refusal: the file it names gets the new content and the link stays.
