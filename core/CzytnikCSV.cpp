@@ -17,12 +17,19 @@ bool czyOdstep(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-// The text between quotes with each doubled quote read as one.
+// The text between quotes with each doubled quote read as one. In one pass: QString::replace moves the rest
+// of the text again for every thousand quotes, which a value of megabytes of them makes slow.
 QString bezPodwojen(QStringView tekst)
 {
-    QString wynik = tekst.toString();
-    if (wynik.contains(cudzyslow))
-        wynik.replace(QLatin1String("\"\""), QLatin1String("\""));
+    if (!tekst.contains(cudzyslow))
+        return tekst.toString();
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        wynik.append(tekst[i]);
+        if (tekst[i] == cudzyslow && i + 1 < tekst.size() && tekst[i + 1] == cudzyslow)
+            ++i;
+    }
     return wynik;
 }
 
