@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -122,9 +123,8 @@ void measured(benchmark::State &state, const std::function<void()> &run)
     }
 }
 
-void bareRead(benchmark::State &state)
+void bareRead(benchmark::State &state, const QString &path)
 {
-    const QString &path = lineFile();
     measured(state, [&] { benchmark::DoNotOptimize(readAndDecode(path)); });
 }
 
@@ -164,7 +164,7 @@ void importFile(benchmark::State &state, const QString &path)
     });
 }
 
-void registerCase(const char *name, void (*body)(benchmark::State &))
+void registerCase(const char *name, const std::function<void(benchmark::State &)> &body)
 {
     benchmark::RegisterBenchmark(name, body)
         ->Unit(benchmark::kMillisecond)
@@ -181,10 +181,12 @@ int main(int argc, char *argv[])
     return BenchData::runProgram<QApplication>(argc, argv, [&] {
         QTemporaryDir work;
         folder = &work;
-        registerCase("read and decode a 50 MB line", bareRead);
+        registerCase("read and decode: header line", [](benchmark::State &s) { bareRead(s, lineFile()); });
         registerCase("mapping dialog reads a 50 MB header line", dialogReadsHeader);
         registerCase("mapping dialog selects and checks its row", dialogSelectsRow);
+        registerCase("read and decode: value", [](benchmark::State &s) { bareRead(s, valueFile()); });
         registerCase("import a book with a 50 MB value", [](benchmark::State &s) { importFile(s, valueFile()); });
+        registerCase("read and decode: line of fields", [](benchmark::State &s) { bareRead(s, wideFile()); });
         registerCase("import a 50 MB line of fields", [](benchmark::State &s) { importFile(s, wideFile()); });
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
