@@ -293,7 +293,7 @@ bool TfrmPreview::ulozDlaDrukarki()
     });
     Strony = std::make_shared<const ReportPages>(Strony->sharedDocument(), papier);
     rvpp->ustawStrony(Strony);
-    const int strona = pierwsze == naStronie.end() ? 0 : Strony->pageOf(pierwsze->item, pierwsze->row);
+    const int strona = pierwsze == naStronie.end() ? 0 : Strony->pageOf(pierwsze->item, pierwsze->row, pierwsze->offset);
     rvpp->przejdzDoStrony(std::max(strona, 0) + 1);
     pokazNumerStrony();
     return true;

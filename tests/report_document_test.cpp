@@ -291,6 +291,7 @@ private slots:
                 if (placed.item != 1 || placed.row > 0)
                     continue;
                 QCOMPARE(placed.offset, covered);
+                QCOMPARE(pages.pageOf(1, placed.row, placed.offset + placed.length - 1), p);
                 QVERIFY(placed.y + placed.length <= 200);
                 if (p > 0)
                     QCOMPARE(placed.y, 0);

@@ -314,10 +314,10 @@ std::vector<ReportPages::Placement> ReportPages::placements(int page) const
     return {m_placements.begin() + m_pageStarts[size_t(page)], m_placements.begin() + end};
 }
 
-int ReportPages::pageOf(int item, int row) const
+int ReportPages::pageOf(int item, int row, int offset) const
 {
-    const auto it = std::find_if(m_placements.begin(), m_placements.end(), [item, row](const Placement &p) {
-        return p.item == item && p.row == row;
+    const auto it = std::find_if(m_placements.begin(), m_placements.end(), [item, row, offset](const Placement &p) {
+        return p.item == item && p.row == row && (offset < p.offset + p.length || p.offset + p.length >= p.height);
     });
     if (it == m_placements.end())
         return -1;

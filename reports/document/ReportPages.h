@@ -64,8 +64,9 @@ public:
     const ReportDocument &document() const { return *m_document; }
     const std::shared_ptr<const ReportDocument> &sharedDocument() const { return m_document; }
 
-    // The page (from 0) where a paragraph, picture or table row begins; -1 when no page holds it.
-    int pageOf(int item, int row = -1) const;
+    // The page (from 0) where a paragraph, picture or table row begins, or where the part of it that far
+    // below its top stands; -1 when no page holds it.
+    int pageOf(int item, int row = -1, int offset = 0) const;
 
     // What page (from 0) holds, top to bottom.
     std::vector<Placement> placements(int page) const;
