@@ -615,6 +615,28 @@ private slots:
         QCOMPARE(dekoduj(bajty), QStringLiteral("\"Tytul\"\r\n\"Ă© i Ăł\"\r\n"));
     }
 
+    // Values that look like a spreadsheet's ="..." but hold a quote inside come back as they were.
+    void formulaLikeValuesComeBack()
+    {
+        const QStringList wartosci{QStringLiteral("=\"1\" i \"\"dwa\"\""), QStringLiteral("=\"a\"\"b\""),
+                                   QStringLiteral("=\""), QStringLiteral("=SUMA(A1)"),
+                                   QStringLiteral("=\"x\" \"y\"")};
+        DGBaza zrodlo;
+        for (qsizetype i = 0; i < wartosci.size(); ++i)
+            dodaj(*zrodlo.Kolekcja, int(i) + 1, {{2, wartosci[i]}, {4, QStringLiteral("A")}});
+        for (const QChar separator : {QLatin1Char(';'), QLatin1Char(',')}) {
+            QByteArray bajty;
+            QString blad;
+            QVERIFY(ZbudujEksportCSV(*zrodlo.Kolekcja, {{QStringLiteral("Tytuł"), QStringLiteral("2")},
+                                                        {QStringLiteral("Autor"), QStringLiteral("4")}},
+                                     false, separator, bajty, blad));
+            DGBaza cel;
+            QCOMPARE(ImportujKsiazkiCSV(*cel.Kolekcja, dekoduj(bajty), separator, {2, 4}).Dodane, int(wartosci.size()));
+            for (qsizetype i = 0; i < wartosci.size(); ++i)
+                QCOMPARE(cel.Kolekcja->Obiekty().at(i)->PobierzWartosc(2), wartosci[i]);
+        }
+    }
+
     void exportedBooksImportAsTheSameBooks()
     {
         Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
