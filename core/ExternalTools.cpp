@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,16 +26,40 @@ QString pathValue(int k)
     return QStringLiteral("TP_") + QString::number(k);
 }
 
-bool isRunnableFile(const QFileInfo &file)
+enum class Runs { No, Itself, WithShell };
+
+// Whether the system runs the file by itself: a binary or a script with "#!".
+bool runsItself(const QByteArray &start)
+{
+    return start.startsWith("\x7f" "ELF") || start.startsWith("#!");
+}
+
+// A shell script without "#!": text (no NUL byte, valid UTF-8) in a file named without an extension or
+// with ".sh"; a shell runs such a file with /bin/sh when the system refuses it.
+bool isShellScript(const QFileInfo &file, const QByteArray &start)
+{
+    const QString suffix = file.suffix();
+    if (!suffix.isEmpty() && suffix != QLatin1String("sh"))
+        return false;
+    if (start.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)utf8.decode(start);
+    return !utf8.hasError();
+}
+
+Runs howItRuns(const QFileInfo &file)
 {
     if (!file.isFile() || !file.isExecutable())
-        return false;
+        return Runs::No;
     // Files on Windows partitions are all marked executable; only a binary or a script really runs.
     QFile content(file.absoluteFilePath());
     if (CzyNieZwyklyPlik(content.fileName()) || !content.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = content.read(4);
-    return start == "\x7f" "ELF" || start.startsWith("#!");
+        return Runs::No;
+    const QByteArray start = content.read(4096);
+    if (runsItself(start))
+        return Runs::Itself;
+    return isShellScript(file, start) ? Runs::WithShell : Runs::No;
 }
 
 }
@@ -73,7 +98,7 @@ bool save(Registry &registry, const QList<Tool> &tools)
     return registry.finishBatch() && written;
 }
 
-QString programToStart(const QString &path)
+QStringList commandToStart(const QString &path)
 {
     if (path.isEmpty())
         return {};
@@ -81,10 +106,19 @@ QString programToStart(const QString &path)
     if (address.isValid() && address.scheme().size() > 1)
         return {};
     const QFileInfo file(path);
-    if (isRunnableFile(file))
-        return file.absoluteFilePath();
-    if (!path.contains(QLatin1Char('/')))
-        return QStandardPaths::findExecutable(path);
+    // The script's path is absolute, so the shell never takes it for an option.
+    switch (howItRuns(file)) {
+    case Runs::Itself:
+        return {file.absoluteFilePath()};
+    case Runs::WithShell:
+        return {QStringLiteral("/bin/sh"), file.absoluteFilePath()};
+    case Runs::No:
+        break;
+    }
+    if (!path.contains(QLatin1Char('/'))) {
+        const QString program = QStandardPaths::findExecutable(path);
+        return program.isEmpty() ? QStringList() : QStringList{program};
+    }
     return {};
 }
 

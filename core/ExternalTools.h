@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Registry;
 
@@ -25,9 +26,11 @@ constexpr int maxTools = 10000;
 // count are left as they are. False when the key could not be written; the file then stays as it was.
 bool save(Registry &registry, const QList<Tool> &tools);
 
-// The program a tool's path starts: an existing file that may be run and that the system can run (a
-// binary or a script with "#!"), or a bare name found on the PATH. Empty for web addresses, documents,
-// folders and missing files: those are opened, not started.
-QString programToStart(const QString &path);
+// The command a tool's path starts, the program first, then its arguments: an existing file that may be run,
+// by itself when the system can run it (a binary or a script with "#!"); a shell script without "#!" (a
+// text file named without an extension or with ".sh") with /bin/sh, as a shell runs it; or a bare name found
+// on the PATH. Empty for web addresses, documents, folders and missing files: those are opened, not started.
+// A text file of another name (notes on a Windows partition, where every file may be run) is a document.
+QStringList commandToStart(const QString &path);
 
 }

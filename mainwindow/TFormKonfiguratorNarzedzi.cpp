@@ -171,9 +171,9 @@ void TFormKonfiguratorNarzedzi::UruchomNarzedzie(int indeks)
     if (!wiersz)
         return;
     const QString sciezka = program(wiersz);
-    const QString doUruchomienia = ExternalTools::programToStart(sciezka);
-    if (!doUruchomienia.isEmpty())
-        Shell::current().startProgram(doUruchomienia);
+    const QStringList polecenie = ExternalTools::commandToStart(sciezka);
+    if (!polecenie.isEmpty())
+        Shell::current().startProgram(polecenie.first(), polecenie.mid(1));
     else
         OtworzLacze(sciezka);
 }

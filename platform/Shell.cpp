@@ -26,11 +26,11 @@ public:
         return QDesktopServices::openUrl(urlFor(fileOrAddress));
     }
 
-    bool startProgram(const QString &program) override
+    bool startProgram(const QString &program, const QStringList &arguments) override
     {
         if (program.trimmed().isEmpty())
             return false;
-        return QProcess::startDetached(program, {});
+        return QProcess::startDetached(program, arguments);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Hands files, web addresses and programs to the desktop, never through a shell command line. Tests install
 // an instance that records the calls.
@@ -12,8 +13,9 @@ public:
     // Opens a file with its associated application, or a web address (a text with a scheme such as
     // "https:") in the browser. False when the desktop refused it.
     virtual bool open(const QString &fileOrAddress) = 0;
-    // Starts a program with no arguments, detached from this one.
-    virtual bool startProgram(const QString &program) = 0;
+    // Starts a program with the arguments (each passed as it is, never through a command line), detached
+    // from this one.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
 
     static Shell &current();
     // Installs an instance (not owned); nullptr returns to the real one.

@@ -414,34 +414,61 @@ private slots:
         QCOMPARE(k->ListViewTools->topLevelItem(0)->text(1), QStringLiteral("/a"));
     }
 
-    // Programs are started as they are, with no shell and no arguments; the rest goes to the desktop.
+    // Programs are started as they are, with no shell command line and no arguments; a shell script without
+    // "#!" runs with /bin/sh; the rest goes to the desktop.
     void launching()
     {
         QTemporaryDir folder;
         const QString skrypt = folder.filePath(QStringLiteral("mój \"program\"; rm -rf ~ & echo.sh"));
         QVERIFY(zapiszPlik(skrypt, "#!/bin/sh\nexit 0\n", true));
+        const QString bezNaglowka = folder.filePath(QStringLiteral("kopia -rf; zapasowa"));
+        QVERIFY(zapiszPlik(bezNaglowka, "cp -r ~/dane ~/kopia\n", true));
+        const QString bezNaglowkaSh = folder.filePath(QStringLiteral("porządki.sh"));
+        QVERIFY(zapiszPlik(bezNaglowkaSh, "# sprząta\nrm -f ~/tmp/*.bak\n", true));
         const QString dokument = folder.filePath(QStringLiteral("opis; \"ważne\".txt"));
         QVERIFY(zapiszPlik(dokument, "tekst z Windowsa", true));   // executable, as on a Windows partition
-        zapiszKlucz(5, {{"Skrypt", skrypt},
+        const QString dane = folder.filePath(QStringLiteral("dane"));
+        QVERIFY(zapiszPlik(dane, QByteArray("PK\x03\x04\x14\0\0\0", 8), true));   // no text: no script
+        zapiszKlucz(8, {{"Skrypt", skrypt},
                         {"Strona", "https://example.com/a b"},
                         {"WWW", "www.example.com"},
                         {"Dokument", dokument},
-                        {"Powłoka", "sh"}});
+                        {"Powłoka", "sh"},
+                        {"Bez nagłówka", bezNaglowka},
+                        {"Bez nagłówka .sh", bezNaglowkaSh},
+                        {"Dane", dane}});
         UtworzFormularze();
         FormSlownikDrzew->TwojenarzdziaMenu->clear();
         FormKonfiguratorNarzedzi->TworzMenuNarzedzi(FormSlownikDrzew->TwojenarzdziaMenu);
         const QList<QAction *> polecenia = FormSlownikDrzew->TwojenarzdziaMenu->actions();
-        QCOMPARE(polecenia.size(), 5);
+        QCOMPARE(polecenia.size(), 8);
         QCOMPARE(polecenia[3]->text(), QStringLiteral("Dokument"));
 
         RecordingShell shell;
         for (QAction *polecenie : polecenia)
             polecenie->trigger();
-        QCOMPARE(shell.started.size(), 2);
+        QCOMPARE(shell.started.size(), 4);
         QCOMPARE(shell.started[0], skrypt);
         QVERIFY(shell.started[1].endsWith(QLatin1String("/sh")));
+        QCOMPARE(shell.started[2], QStringLiteral("/bin/sh"));
+        QCOMPARE(shell.started[3], QStringLiteral("/bin/sh"));
+        QCOMPARE(shell.startedArguments,
+                 (QList<QStringList>{{}, {}, {bezNaglowka}, {bezNaglowkaSh}}));
         QCOMPARE(shell.opened, (QStringList{"https://example.com/a%20b", "http://www.example.com",
-                                            QUrl::fromLocalFile(dokument).toString(QUrl::FullyEncoded)}));
+                                            QUrl::fromLocalFile(dokument).toString(QUrl::FullyEncoded),
+                                            QUrl::fromLocalFile(dane).toString(QUrl::FullyEncoded)}));
+    }
+
+    // A script without "#!" really runs, as from a shell.
+    void scriptWithoutAHashBangRuns()
+    {
+        QTemporaryDir folder;
+        const QString skrypt = folder.filePath(QStringLiteral("zaznacz"));
+        QVERIFY(zapiszPlik(skrypt, "echo uruchomiony > \"$0.zrobione\"\n", true));
+        const QStringList polecenie = ExternalTools::commandToStart(skrypt);
+        QCOMPARE(polecenie, (QStringList{QStringLiteral("/bin/sh"), skrypt}));
+        QVERIFY(Shell::current().startProgram(polecenie.first(), polecenie.mid(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(skrypt + QStringLiteral(".zrobione")), 20000);
     }
 };
 

@@ -19,14 +19,16 @@ public:
         return true;
     }
 
-    bool startProgram(const QString &program) override
+    bool startProgram(const QString &program, const QStringList &arguments) override
     {
         started << program;
+        startedArguments << arguments;
         return true;
     }
 
     QStringList opened;
     QStringList started;
+    QList<QStringList> startedArguments;
 
 private:
     Shell *m_previous = nullptr;
