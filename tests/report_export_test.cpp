@@ -135,6 +135,67 @@ std::shared_ptr<const ReportPicture> smallPicture()
     return ReportPicture::fromJpeg(jpeg);
 }
 
+// Whether every number of the RTF's table cells fits its cell on one line in the face and size the file names
+// for it, and that face is the one installed; an empty text when all do, else what does not. Counts the
+// numbers and gives the right edge of the widest row, in twips.
+QString numbersFitTheirCells(const QByteArray &rtf, int &numbers, int &rightEdge)
+{
+    numbers = 0;
+    rightEdge = 0;
+    // font table: index -> face, and the faces it names are the faces installed
+    QHash<int, QString> faces;
+    static const QRegularExpression font(QStringLiteral("\\{\\\\f(\\d+)\\\\fswiss\\\\fcharset238 ([^;{]+)(\\{\\\\\\*\\\\falt ([^}]+)\\})?;\\}"));
+    for (auto it = font.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
+        const auto m = it.next();
+        faces.insert(m.captured(1).toInt(), m.captured(2));
+        if (QFontInfo(QFont(m.captured(2))).family() != m.captured(2))
+            return QStringLiteral("%1 is not installed").arg(m.captured(2));
+        if (m.captured(4) == QStringLiteral("Tahoma") && m.captured(2) != ReportFonts::substitute(QStringLiteral("Tahoma")))
+            return QStringLiteral("Tahoma measured as %1").arg(m.captured(2));
+    }
+    if (faces.isEmpty())
+        return QStringLiteral("no font table");
+
+    static const QRegularExpression cellx(QStringLiteral("\\\\cellx(\\d+)"));
+    static const QRegularExpression gap(QStringLiteral("\\\\trgaph(\\d+)"));
+    static const QRegularExpression text(QStringLiteral("\\{\\\\f(\\d+)\\\\fs(\\d+)\\\\cf\\d+((?:\\\\[a-z]+)*) ([^}]*)\\}"));
+    static const QRegularExpression number(QStringLiteral("^[\\d\\x{a0},]+$"));
+    QList<int> edges;
+    int padding = 0;
+    int column = 0;
+    for (const QByteArray &bytes : rtf.split('\n')) {
+        const QString line = QString::fromLatin1(bytes);
+        if (line.startsWith(QStringLiteral("\\trowd"))) {
+            edges = {0};
+            for (auto it = cellx.globalMatch(line); it.hasNext();)
+                edges << it.next().captured(1).toInt();
+            padding = gap.match(line).captured(1).toInt();
+            rightEdge = std::max(rightEdge, edges.back());
+            column = 0;
+            continue;
+        }
+        if (!line.endsWith(QStringLiteral("\\cell")))
+            continue;
+        const int c = column++;
+        const auto m = text.match(line);
+        if (!m.hasMatch())
+            continue;
+        QString value = m.captured(4).trimmed();
+        value.replace(QStringLiteral("\\~"), QString(QChar::Nbsp));
+        if (!number.match(value).hasMatch())
+            continue;
+        QFont f(faces.value(m.captured(1).toInt()));
+        f.setPointSizeF(m.captured(2).toInt() / 2.0);
+        f.setBold(m.captured(3).contains(QStringLiteral("\\b")));
+        const qreal twips = QFontMetricsF(f, ReportFonts::layoutDevice()).horizontalAdvance(value) * 15;
+        const int room = edges.value(c + 1) - edges.value(c) - 2 * padding;
+        if (twips > room)
+            return QStringLiteral("%1 in %2: %3 > %4").arg(value, f.family()).arg(twips).arg(room);
+        ++numbers;
+    }
+    return QString();
+}
+
 }
 
 class ReportExportTest : public QObject
@@ -191,74 +252,55 @@ private slots:
         QVERIFY(rtf.indexOf("\\trhdr") < rtf.indexOf("\\row"));
     }
 
-    // The statistics as RTF: the file names the face whose measures gave the cell widths (the report's own
-    // face as its alternative), that face is the one installed here, and every number of the table, the
-    // totals included, fits its cell in it on one line.
+    // RTF tables name the face whose measures gave the cell widths (the report's own face as its
+    // alternative), that face is the one installed here, and every number, the totals included, fits its cell
+    // in it on one line: the statistics, and a list too wide for the page, written smaller as it prints.
+    void rtfCellWidthsFitTheNamedFont_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("statistics") << false;
+        QTest::newRow("table wider than the page") << true;
+    }
+
     void rtfCellWidthsFitTheNamedFont()
     {
-        RaportStatystyka p;
-        p.Tytul = QStringLiteral("Zestawienie");
-        p.CenyZakupu = p.Wyceny = true;
-        ListaGrup grupy(40);
-        for (int i = 0; i < grupy.size(); ++i) {
-            grupy[i].Klucz = QStringLiteral("Autor %1").arg(i);
-            grupy[i].Dane.Liczba = 2500 + i;
-            grupy[i].Dane.SumaZakupu = 3092294488LL + i;
-            grupy[i].Dane.SumaWycen = 999999999LL - i;
-        }
-        TFormCreateWydruk forma;
-        forma.TworzStatystyke(&p, &grupy);
-        const QByteArray rtf = RtfWriter::toRtf(*forma.RichViewEdit1);
-
-        // font table: index -> face, and the faces it names are the faces installed
-        QHash<int, QString> faces;
-        static const QRegularExpression font(QStringLiteral("\\{\\\\f(\\d+)\\\\fswiss\\\\fcharset238 ([^;{]+)(\\{\\\\\\*\\\\falt ([^}]+)\\})?;\\}"));
-        for (auto it = font.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
-            const auto m = it.next();
-            faces.insert(m.captured(1).toInt(), m.captured(2));
-            QCOMPARE(QFontInfo(QFont(m.captured(2))).family(), m.captured(2));
-            if (m.captured(4) == QStringLiteral("Tahoma"))
-                QCOMPARE(m.captured(2), ReportFonts::substitute(QStringLiteral("Tahoma")));
-        }
-        QVERIFY(!faces.isEmpty());
-
-        static const QRegularExpression cellx(QStringLiteral("\\\\cellx(\\d+)"));
-        static const QRegularExpression gap(QStringLiteral("\\\\trgaph(\\d+)"));
-        static const QRegularExpression text(QStringLiteral("\\{\\\\f(\\d+)\\\\fs(\\d+)\\\\cf\\d+((?:\\\\[a-z]+)*) ([^}]*)\\}"));
-        static const QRegularExpression number(QStringLiteral("^[\\d\\x{a0},]+$"));
-        QList<int> edges;
-        int padding = 0;
-        int column = 0;
-        int numbers = 0;
-        for (const QByteArray &bytes : rtf.split('\n')) {
-            const QString line = QString::fromLatin1(bytes);
-            if (line.startsWith(QStringLiteral("\\trowd"))) {
-                edges = {0};
-                for (auto it = cellx.globalMatch(line); it.hasNext();)
-                    edges << it.next().captured(1).toInt();
-                padding = gap.match(line).captured(1).toInt();
-                column = 0;
-                continue;
+        QFETCH(bool, wide);
+        ReportDocument doc;
+        if (wide) {
+            auto table = std::make_shared<ReportTable>(30, 14);
+            table->setHorizontalPadding(2);
+            table->cellBorderWidth = 1;
+            table->cellSpacing = -1;
+            table->headerRows = 1;
+            for (int c = 0; c < 14; ++c) {
+                table->cell(0, c).content.addParagraph(QStringLiteral("Kwota %1").arg(c), 4, 1);
+                table->cell(0, c).bestWidth = 80;
+                for (int r = 1; r < 30; ++r)
+                    table->cell(r, c).content.addParagraph(QStringLiteral("%1 345 678,%2").arg(r).arg(c + 10), 0, 7);
             }
-            if (!line.endsWith(QStringLiteral("\\cell")))
-                continue;
-            const int c = column++;
-            const auto m = text.match(line);
-            if (!m.hasMatch())
-                continue;
-            QString value = m.captured(4).trimmed();
-            value.replace(QStringLiteral("\\~"), QString(QChar::Nbsp));
-            if (!number.match(value).hasMatch())
-                continue;
-            QFont f(faces.value(m.captured(1).toInt()));
-            f.setPointSizeF(m.captured(2).toInt() / 2.0);
-            f.setBold(m.captured(3).contains(QStringLiteral("\\b")));
-            const qreal twips = QFontMetricsF(f, ReportFonts::layoutDevice()).horizontalAdvance(value) * 15;
-            const int room = edges.value(c + 1) - edges.value(c) - 2 * padding;
-            QVERIFY2(twips <= room, qPrintable(QStringLiteral("%1 in %2: %3 > %4").arg(value, f.family()).arg(twips).arg(room)));
-            ++numbers;
+            doc.body.addTable(table);
+        } else {
+            RaportStatystyka p;
+            p.Tytul = QStringLiteral("Zestawienie");
+            p.CenyZakupu = p.Wyceny = true;
+            ListaGrup grupy(40);
+            for (int i = 0; i < grupy.size(); ++i) {
+                grupy[i].Klucz = QStringLiteral("Autor %1").arg(i);
+                grupy[i].Dane.Liczba = 2500 + i;
+                grupy[i].Dane.SumaZakupu = 3092294488LL + i;
+                grupy[i].Dane.SumaWycen = 999999999LL - i;
+            }
+            TFormCreateWydruk forma;
+            forma.TworzStatystyke(&p, &grupy);
+            doc = *forma.RichViewEdit1;
         }
+        const QByteArray rtf = RtfWriter::toRtf(doc);
+        int numbers = 0;
+        int rightEdge = 0;
+        const QString fault = numbersFitTheirCells(rtf, numbers, rightEdge);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(numbers > 100);
+        QVERIFY2(rightEdge <= ReportPageSetup().printArea().width() * 15, qPrintable(QString::number(rightEdge)));
     }
 
     void rtfEscapes_data()

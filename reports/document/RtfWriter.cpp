@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -120,8 +121,10 @@ private:
     QByteArray textControls(int index) const
     {
         const ReportTextStyle &t = ReportStyleSheet::standard().textStyle(index);
+        // in a table drawn smaller, the letters too, rounded down to the half points RTF has
+        const int halfPoints = std::max(1, int(std::floor(t.pointSize * 2 * m_scale)));
         QByteArray c = "\\f" + QByteArray::number(m_fonts.indexOf(t.family)) + "\\fs"
-            + QByteArray::number(t.pointSize * 2) + "\\cf" + QByteArray::number(m_colors.indexOf(t.color) + 1);
+            + QByteArray::number(halfPoints) + "\\cf" + QByteArray::number(m_colors.indexOf(t.color) + 1);
         if (t.bold)
             c += "\\b";
         if (t.italic)
@@ -192,7 +195,7 @@ private:
         QByteArray d = "\\trowd";
         if (row < t.headerRows)
             d += "\\trhdr";   // repeated at the top of every page
-        appendNumber(d, "\\trgaph", t.paddingLeft * TwipsPerPixel);
+        appendNumber(d, "\\trgaph", twips(t.paddingLeft));
         appendNumber(d, "\\trleft", 0);
         for (int c = 0; c < t.columnCount(); ++c) {
             const ReportCell &cell = t.cell(row, c);
@@ -209,15 +212,24 @@ private:
             }
             d += cell.valign == ReportCell::VAlign::Top ? "\\clvertalt"
                 : cell.valign == ReportCell::VAlign::Middle ? "\\clvertalc" : "\\clvertalb";
-            appendNumber(d, "\\cellx", qlonglong(g.columnX[size_t(c)] + g.columnWidth[size_t(c)]) * TwipsPerPixel);
+            appendNumber(d, "\\cellx", twips(g.columnX[size_t(c)] + g.columnWidth[size_t(c)]));
         }
         return d;
+    }
+
+    // Twips of document pixels, in a table drawn smaller scaled as it is drawn.
+    qlonglong twips(int pixels) const
+    {
+        return qlonglong(std::floor(pixels * TwipsPerPixel * m_scale));
     }
 
     void table(const ReportItem &item, int width, int depth)
     {
         const ReportTable &t = *item.table;
         const ReportLayout::TableGeometry g = m_layout.tableColumns(t, width);
+        // A table too wide for the page even at its columns' least widths is written smaller, as it prints.
+        const double outerScale = m_scale;
+        m_scale *= g.scale;
         const bool nested = depth > 1;
         for (int r = 0; r < t.rowCount(); ++r) {
             const QByteArray definition = rowDefinition(t, g, r);
@@ -250,12 +262,14 @@ private:
         }
         if (!nested)
             m_out += "\\pard\\plain\n";
+        m_scale = outerScale;
     }
 
     const ReportDocument &m_document;
     const ReportPageSetup m_page;
     const ReportLayout m_layout;
     QByteArray m_out;
+    double m_scale = 1.0;                  // of the table being written
     QStringList m_fonts;
     QList<QColor> m_colors;
 };
