@@ -163,6 +163,8 @@ void polaczRaporty()
 void polaczPodglad()
 {
     RaportyWspolne::PolaczDrukarke(*FormCreateWydruk);
+    // Reports are built and laid out on other threads while the windows keep painting.
+    FormCreateWydruk->Czekanie = DM->Czekanie;
     FormCreateWydruk->Podglad = [](const RaportDoPodgladu &raport) {
         frmPreview->WczytajRaport(raport);
         NormalCursor kursor;   // the hourglass of the report command is not shown over the preview
@@ -236,6 +238,7 @@ void ZniszczFormularze()
         FormCreateWydruk->Podglad = nullptr;
         FormCreateWydruk->PapierDrukarki = nullptr;
         FormCreateWydruk->ObrocDrukarke = nullptr;
+        FormCreateWydruk->Czekanie = nullptr;
     }
     zniszcz(frmPreview);
     zniszcz(FormCreateWydruk);

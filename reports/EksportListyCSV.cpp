@@ -1,8 +1,10 @@
 #include "reports/EksportListyCSV.h"
 
+#include "core/TObiektQZ.h"
 #include "core/Zmienneglobalne.h"
 #include "platform/Prompts.h"
 #include "platform/TWaitCursor.h"
+#include "platform/WorkAside.h"
 
 void ZapiszListeJakoCSV(const QList<KolumnaEksportuCSV> &kolumny, bool pozycjeFiltru, QChar separator)
 {
@@ -18,7 +20,11 @@ void ZapiszListeJakoCSV(const QList<KolumnaEksportuCSV> &kolumny, bool pozycjeFi
     bool wUtf8 = false;
     {
         TWaitCursor klepsydra;
-        zapisany = ZapiszEksportCSV(*Ksiegozbior.Kolekcja, kolumny, pozycjeFiltru, separator, sciezka, powod, &wUtf8);
+        const TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
+        FormatujKwote(0);   // made here: the other thread only reads the money pattern
+        runWhileWaiting([&] { zapisany = ZapiszEksportCSV(katalog, kolumny, pozycjeFiltru, separator, sciezka, powod,
+                                                          &wUtf8); },
+                        katalog.Czekanie);
     }
     if (zapisany && wUtf8)
         Prompts::current().message(QStringLiteral("Plik został utworzony\nNiektóre wartości zawierają znaki, których "

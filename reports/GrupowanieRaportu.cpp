@@ -3,6 +3,7 @@
 #include "core/Porownanie.h"
 #include "core/TObiektQZ.h"
 #include "core/TObiektyQZ.h"
+#include "platform/WorkAside.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
@@ -124,6 +125,17 @@ ListaGrup GrupujObiekty(const TObiektyQZ &katalog, const OpcjeGrupowania &opcje)
         for (qsizetype i = 0; i < obiekty.size(); ++i)
             grupy[grupaKlucza[size_t(surowe.kluczKsiazki[size_t(i)])]].Dane.DodajNumer(obiekty[i]->Numer);
     }
+    return grupy;
+}
+
+ListaGrup GrupujObiektyWTle(const TObiektyQZ &katalog, const OpcjeGrupowania &opcje)
+{
+    // Made here: the other thread only reads the list of visible records and the money pattern.
+    if (opcje.TylkoWidoczne)
+        katalog.WidoczneObiekty();
+    FormatujKwote(0);
+    ListaGrup grupy;
+    runWhileWaiting([&] { grupy = GrupujObiekty(katalog, opcje); }, katalog.Czekanie);
     return grupy;
 }
 

@@ -19,6 +19,9 @@ bool CzyGrupaWedlugRoku(int idAtrybutu);
 // One pass over the books in scope, in catalogue list order; the groups come sorted by key.
 ListaGrup GrupujObiekty(const TObiektyQZ &katalog, const OpcjeGrupowania &opcje);
 
+// The same on another thread while the catalogue's Czekanie is called, when it is set.
+ListaGrup GrupujObiektyWTle(const TObiektyQZ &katalog, const OpcjeGrupowania &opcje);
+
 // Statistics sort: 0 key text, 1 number of books, 2 purchase sum, 3 valuation sum.
 extern int KluczSortowania;
 // 0 ascending, 1 descending.

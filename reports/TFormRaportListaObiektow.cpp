@@ -219,7 +219,7 @@ void TFormRaportListaObiektow::BitBtnRaportListaClick()
         szerokosc += kolumna->Szerokosc;
     }
 
-    const ListaGrup grupy = GrupujObiekty(katalog(), OpcjeGrup());
+    const ListaGrup grupy = GrupujObiektyWTle(katalog(), OpcjeGrup());
     if (!FormCreateWydruk)
         return;
     FormCreateWydruk->TytulRaportu = tytul;

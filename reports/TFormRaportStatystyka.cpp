@@ -138,7 +138,7 @@ void TFormRaportStatystyka::BitBtn2Click()
     Raport.CenyZakupu = CheckBoxCenyZakupu->isChecked();
     Raport.Wyceny = CheckBoxWycena->isChecked();
 
-    ListaGrup grupy = GrupujObiekty(*Ksiegozbior.Kolekcja, OpcjeGrup());
+    ListaGrup grupy = GrupujObiektyWTle(*Ksiegozbior.Kolekcja, OpcjeGrup());
     KluczSortowania = AdvComboBoxNazwa->currentIndex();
     KierunekSortowania = AdvComboBoxKierunek->currentIndex();
     SortujGrupy(grupy);

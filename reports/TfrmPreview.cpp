@@ -1,6 +1,5 @@
 #include "reports/TfrmPreview.h"
 
-#include "platform/HeapRelease.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/TWaitCursor.h"
@@ -160,11 +159,11 @@ void TfrmPreview::WczytajRaport(const RaportDoPodgladu &raport)
 void TfrmPreview::zwolnijRaport()
 {
     // A closed preview is opened again only by the next report: the pages and the document of this one,
-    // hundreds of megabytes for a large catalogue, go back to the system.
+    // hundreds of megabytes for a large catalogue, go back to the system once the document form has let
+    // them go too.
     rvpp->ustawStrony(nullptr);
     Strony.reset();
     Dokument.reset();
-    releaseFreedMemoryLater();
 }
 
 bool TfrmPreview::eventFilter(QObject *obiekt, QEvent *zdarzenie)

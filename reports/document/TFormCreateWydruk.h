@@ -39,6 +39,9 @@ public:
     // orientation the detailed report and the statistics give it. Unset: UkladStrony alone.
     std::function<QPageLayout()> PapierDrukarki;
     std::function<void(QPageLayout::Orientation)> ObrocDrukarke;
+    // Called about every 20 ms on the calling thread while a report is built and laid out in pages on another
+    // thread (the program keeps its windows painted there). Unset, everything runs on the calling thread.
+    std::function<void()> Czekanie;
 
     void TworzRaportSzczegolowy(const RaportStatystyka *p);
     void TworzListeObiektow(const RaportStatystyka *p, const ListaGrup *grupy);
@@ -58,7 +61,13 @@ public:
                       int kolumna);
 
 private:
+    // The builders' work on the document, run where Czekanie says.
+    void budujRaportSzczegolowy(const RaportStatystyka *p);
+    void budujListeObiektow(const RaportStatystyka *p, const ListaGrup *grupy);
+    void budujStatystyke(const RaportStatystyka *p, const ListaGrup *grupy);
     void nowyDokument();
+    // Runs work on the document where Czekanie says.
+    void wykonaj(const std::function<void()> &praca);
     // The paper and the printer turned to portrait.
     void ustawPionowo();
 };

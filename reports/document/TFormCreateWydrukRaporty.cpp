@@ -83,10 +83,8 @@ private:
 
 }
 
-void TFormCreateWydruk::TworzRaportSzczegolowy(const RaportStatystyka *p)
+void TFormCreateWydruk::budujRaportSzczegolowy(const RaportStatystyka *p)
 {
-    ustawPionowo();
-    nowyDokument();
     ReportFlow &dok = RichViewEdit1->body;
     const TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
     OpisSekcji opis;
@@ -220,9 +218,8 @@ void TFormCreateWydruk::TworzRaportSzczegolowy(const RaportStatystyka *p)
     }
 }
 
-void TFormCreateWydruk::TworzListeObiektow(const RaportStatystyka *p, const ListaGrup *grupy)
+void TFormCreateWydruk::budujListeObiektow(const RaportStatystyka *p, const ListaGrup *grupy)
 {
-    nowyDokument();
     ReportFlow &dok = RichViewEdit1->body;
     dok.addParagraph(p->Tytul, TekstNazwa, AkapitLewy);
     dok.addParagraph(QString(), TekstNaglowek, AkapitLewy);
@@ -257,10 +254,8 @@ void TFormCreateWydruk::TworzListeObiektow(const RaportStatystyka *p, const List
     }
 }
 
-void TFormCreateWydruk::TworzStatystyke(const RaportStatystyka *p, const ListaGrup *grupy)
+void TFormCreateWydruk::budujStatystyke(const RaportStatystyka *p, const ListaGrup *grupy)
 {
-    ustawPionowo();
-    nowyDokument();
     ReportFlow &dok = RichViewEdit1->body;
     dok.addParagraph(p->Tytul, TekstNazwa, AkapitLewy);
     dok.addParagraph(QString(), TekstNaglowek, AkapitLewy);
