@@ -117,8 +117,8 @@ QString ZamienPoleCSV(int rodzaj, const QString &pole)
     }
 }
 
-WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
-                                   const QList<int> &idKolumn)
+KsiazkiCSV CzytajKsiazkiCSV(const TObiektyQZ &katalog, const QString &tekst, QChar separator,
+                            const QList<int> &idKolumn)
 {
     constexpr int idDatyWpisu = 33;
     // The kind of each column's attribute; columns without one are not stored.
@@ -134,19 +134,21 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
     }
     const QString dzisiaj = Clock::today().toString(QStringLiteral("dd-MM-yyyy"));
 
-    WynikImportuCSV wynik;
+    KsiazkiCSV przeczytane;
+    WynikImportuCSV &wynik = przeczytane.Wynik;
+    // A record reads its attributes' positions through its owner and changes nothing of it.
+    TObiektyQZ *wlasciciel = const_cast<TObiektyQZ *>(&katalog);
     CzytnikCSV czytnik(tekst, separator);
     QStringList pola;
     // The first record is the header.
     const bool naglowek = czytnik.Nastepny(pola);
     if (czytnik.PominieteLinie() > 0) {
         wynik.NaglowekBledny = true;
-        return wynik;
+        return przeczytane;
     }
     czytnik.PomijajPolaPozaNaglowkiem();
     while (naglowek && czytnik.Nastepny(pola)) {
-        auto ksiazka = std::make_unique<TObiektQZ>(&katalog);
-        ksiazka->Numer = katalog.NadajNumer();
+        auto ksiazka = std::make_unique<TObiektQZ>(wlasciciel);
         // Fields beyond the header's width are ignored.
         bool nieczytelnaKwota = false;
         for (qsizetype k = 0; k < std::min(pola.size(), cele.size()); ++k) {
@@ -168,13 +170,31 @@ WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QC
                 wynik.LinieNieczytelnychKwot.append(czytnik.LiniaRekordu());
         }
         ksiazka->UstawWartosc(idDatyWpisu, dzisiaj);
-        katalog.DodajObiekt(std::move(ksiazka));
-        katalog.UstawZmiane(true);
-        ++wynik.Dodane;
+        przeczytane.Ksiazki.push_back(std::move(ksiazka));
     }
     wynik.Pominiete = czytnik.PominieteLinie();
     wynik.NumeryPominietych = czytnik.NumeryPominietych();
-    return wynik;
+    return przeczytane;
+}
+
+void DodajKsiazkiCSV(TObiektyQZ &katalog, KsiazkiCSV &przeczytane)
+{
+    katalog.ZarezerwujObiekty(katalog.LiczbaObiektow(false) + qsizetype(przeczytane.Ksiazki.size()));
+    for (std::unique_ptr<TObiektQZ> &ksiazka : przeczytane.Ksiazki) {
+        ksiazka->Numer = katalog.NadajNumer();
+        katalog.DodajObiekt(std::move(ksiazka));
+        katalog.UstawZmiane(true);
+        ++przeczytane.Wynik.Dodane;
+    }
+    przeczytane.Ksiazki.clear();
+}
+
+WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
+                                   const QList<int> &idKolumn)
+{
+    KsiazkiCSV przeczytane = CzytajKsiazkiCSV(katalog, tekst, separator, idKolumn);
+    DodajKsiazkiCSV(katalog, przeczytane);
+    return przeczytane.Wynik;
 }
 
 QString KomunikatBlednegoNaglowkaCSV()

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/TObiektQZ.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 class TObiektyQZ;
 
@@ -41,6 +46,16 @@ QString ZamienPoleCSV(int rodzaj, const QString &pole);
 // when that line is the header, nothing is imported.
 WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
                                    const QList<int> &idKolumn);
+
+// The import in two halves: the books read from the text with their values and date of entry, the catalogue
+// only read (another thread may do this while the catalogue is shown); then numbered and added to it.
+struct KsiazkiCSV {
+    std::vector<std::unique_ptr<TObiektQZ>> Ksiazki;
+    WynikImportuCSV Wynik;
+};
+KsiazkiCSV CzytajKsiazkiCSV(const TObiektyQZ &katalog, const QString &tekst, QChar separator,
+                            const QList<int> &idKolumn);
+void DodajKsiazkiCSV(TObiektyQZ &katalog, KsiazkiCSV &przeczytane);
 
 // The attribute that a CSV column of that name is mapped to by name: the last one in schema order whose
 // field name or caption equals it exactly; -1 when none does.

@@ -8,6 +8,7 @@
 #include "platform/PowodBledu.h"
 #include "platform/Prompts.h"
 #include "platform/TWaitCursor.h"
+#include "platform/WorkAside.h"
 #include "platform/ZapisPliku.h"
 
 #include <QComboBox>
@@ -337,10 +338,20 @@ void TFormImportCSV::BitBtn1Click()
     bool wczytany = false;
     {
         TWaitCursor klepsydra;
-        QString tekst;
-        wczytany = czytajPlik(sciezka, tekst, komunikat) == Odczyt::Tekst;
-        if (wczytany)
-            wynik = ImportujKsiazkiCSV(katalog(), tekst, separator(), idKolumn);
+        // Read, decoded and made into books on another thread while the windows keep painting; the books
+        // join the catalogue here.
+        KsiazkiCSV przeczytane;
+        const QChar znak = separator();
+        runWhileWaiting(
+            [&] {
+                QString tekst;
+                wczytany = czytajPlik(sciezka, tekst, komunikat) == Odczyt::Tekst;
+                if (wczytany)
+                    przeczytane = CzytajKsiazkiCSV(katalog(), tekst, znak, idKolumn);
+            },
+            katalog().Czekanie);
+        DodajKsiazkiCSV(katalog(), przeczytane);
+        wynik = przeczytane.Wynik;
     }
     if (!wczytany) {
         Prompts::current().message(komunikat);

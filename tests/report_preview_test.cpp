@@ -1,5 +1,6 @@
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/Formularze.h"
+#include "platform/HeapRelease.h"
 #include "reports/RaportyWspolne.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportOsobySzczegoly.h"
@@ -368,6 +369,8 @@ private slots:
                 }
             });
             FormCreateWydruk->PokazPodglad(0);
+            // the pages let the document go as the releasing thread destroys them
+            waitForBackgroundRelease();
             QVERIFY(dokument.expired());
             QVERIFY(strony.expired());
             QVERIFY(!frmPreview->Dokument);
