@@ -2,6 +2,7 @@
 
 #include "platform/CzytanieObrazow.h"
 #include "platform/Shell.h"
+#include "platform/ZapisPliku.h"
 
 #include <QFileInfo>
 #include <QTextBlock>
@@ -23,9 +24,12 @@ public:
 
     QVariant loadResource(int rodzaj, const QUrl &nazwa) override
     {
+        const QUrl adres = nazwa.isRelative() ? source().resolved(nazwa) : nazwa;
+        // A pipe or a device in a page's, a style sheet's or a picture's place would be read for ever.
+        if (adres.isLocalFile() && CzyNieZwyklyPlik(adres.toLocalFile()))
+            return {};
         if (rodzaj != QTextDocument::ImageResource)
             return QTextBrowser::loadResource(rodzaj, nazwa);
-        const QUrl adres = nazwa.isRelative() ? source().resolved(nazwa) : nazwa;
         if (!adres.isLocalFile())
             return QTextBrowser::loadResource(rodzaj, nazwa);
         const qreal skala = devicePixelRatioF();

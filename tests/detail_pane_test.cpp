@@ -26,6 +26,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using TestSupport::dodaj;
 using TestSupport::katalog;
 
@@ -319,6 +321,25 @@ private slots:
             }
         }
         QCOMPARE(shell.opened, pliki);
+    }
+
+    // A pipe in the place of a page or of what a page loads shows nothing, and the pane does not wait on it.
+    void pipeInAPagesPlaceShowsNothing()
+    {
+        QTemporaryDir folder;
+        const QString potok = folder.filePath(QStringLiteral("potok.html"));
+        QCOMPARE(::mkfifo(QFile::encodeName(potok).constData(), 0600), 0);
+        const QString strona = folder.filePath(QStringLiteral("strona.html"));
+        QFile plik(strona);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write("<html><head><link rel=\"stylesheet\" href=\"potok.html\"></head><body>Solaris"
+                   "<img src=\"potok.html\"></body></html>");
+        plik.close();
+        DetailPane panel;
+        panel.Pokaz(potok);
+        QVERIFY(panel.CppWebBrowser1->toPlainText().isEmpty());
+        panel.Pokaz(strona);
+        QCOMPARE(panel.CppWebBrowser1->toPlainText().trimmed().left(7), QStringLiteral("Solaris"));
     }
 
     void linksOpenOnlyWhenSafe_data()
