@@ -42,9 +42,13 @@ private slots:
         QTest::addColumn<bool>("pozycjeFiltru");
         QTest::addColumn<int>("linie");
         QTest::addColumn<QString>("ostatnia");
+        QTest::addColumn<bool>("obok");   // written on another thread while this one waits
         // Every 13th book is hidden: the 13th and the 26th.
-        QTest::newRow("books that pass the filter") << true << 1 + 24 << "\"24\";\"Tytuł 24\"\r\n";
-        QTest::newRow("every book") << false << 1 + 26 << "\"26\";\"Tytuł 25\"\r\n";
+        QTest::newRow("books that pass the filter") << true << 1 + 24 << "\"24\";\"Tytuł 24\"\r\n" << false;
+        QTest::newRow("every book") << false << 1 + 26 << "\"26\";\"Tytuł 25\"\r\n" << false;
+        QTest::newRow("books that pass the filter, on another thread")
+            << true << 1 + 24 << "\"24\";\"Tytuł 24\"\r\n" << true;
+        QTest::newRow("every book, on another thread") << false << 1 + 26 << "\"26\";\"Tytuł 25\"\r\n" << true;
     }
 
     void savesTheChosenScope()
@@ -52,10 +56,14 @@ private slots:
         QFETCH(bool, pozycjeFiltru);
         QFETCH(int, linie);
         QFETCH(QString, ostatnia);
+        QFETCH(bool, obok);
         const QString sciezka = m_katalog.filePath(QStringLiteral("lista.csv"));
         ScriptedPrompts prompts;
         prompts.expectSaveFile(sciezka).expectMessage(QStringLiteral("Plik został utworzony"));
+        if (obok)
+            Ksiegozbior.Kolekcja->Czekanie = [] {};
         ZapiszListeJakoCSV(kolumny, pozycjeFiltru);
+        Ksiegozbior.Kolekcja->Czekanie = nullptr;
         const FileChoice &wybor = prompts.fileChoices.first();
         QCOMPARE(wybor.title, QStringLiteral("Zapisz plik z danymi w formacie CSV"));
         QCOMPARE(wybor.filter, QStringLiteral("Tekst CSV|*.csv"));

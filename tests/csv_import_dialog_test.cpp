@@ -122,8 +122,16 @@ private slots:
         QCOMPARE(okno.AdvComboBoxSep->text(), QStringLiteral(","));
     }
 
+    void handMappingImportsCheckedRowsOnly_data()
+    {
+        QTest::addColumn<bool>("obok");   // read on another thread while this one waits
+        QTest::newRow("on this thread") << false;
+        QTest::newRow("on another thread") << true;
+    }
+
     void handMappingImportsCheckedRowsOnly()
     {
+        QFETCH(bool, obok);
         Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
         ScriptedPrompts prompts;
         TFormImportCSV okno;
@@ -154,7 +162,10 @@ private slots:
         QCOMPARE(mapowanie(okno), (QStringList{"+Nazwa:Tytuł:2", "Kto:-:4", "+Cena:Cena:34", "+Data wpisu:Data wpisu:33"}));
 
         prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 2\nPominięte błędne wiersze: 1 (nr 4)"));
+        if (obok)
+            katalog().Czekanie = [] {};
         okno.BitBtn1->click();
+        katalog().Czekanie = nullptr;
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         QCOMPARE(katalog().LiczbaObiektow(false), 2);
         QVERIFY(katalog().CzyZmieniona());

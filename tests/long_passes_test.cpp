@@ -1,14 +1,20 @@
 #include "core/Bazaunit.h"
 #include "core/Sortowanie.h"
 #include "core/SzukanieOsob.h"
+#include "platform/HeapRelease.h"
+#include "platform/WorkAside.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
 
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,6 +127,58 @@ class LongPassesTest : public QObject
     }
 
 private slots:
+    // The work runs on a thread of its own while the caller keeps calling the waiting function (the work
+    // here ends only after two of those calls); without one it runs on the caller; what it throws reaches
+    // the caller.
+    void workAsideRunsWhileTheCallerWaits()
+    {
+        const std::thread::id tutaj = std::this_thread::get_id();
+        std::atomic<int> czekania{0};
+        std::thread::id gdzie;
+        runWhileWaiting(
+            [&] {
+                gdzie = std::this_thread::get_id();
+                while (gdzie != tutaj && czekania.load() < 2)
+                    std::this_thread::yield();
+            },
+            [&] { ++czekania; });
+        QVERIFY(gdzie != tutaj);
+        QVERIFY(czekania.load() >= 2);
+
+        runWhileWaiting([&] { gdzie = std::this_thread::get_id(); }, {});
+        QVERIFY(gdzie == tutaj);
+
+        bool zlapany = false;
+        try {
+            runWhileWaiting([] { throw std::runtime_error("brak pamięci"); }, [] {});
+        } catch (const std::runtime_error &) {
+            zlapany = true;
+        }
+        QVERIFY(zlapany);
+    }
+
+    // Releases run on another thread, in the order handed over, and the caller can wait for them.
+    void releasesRunAsideInOrder()
+    {
+        const std::thread::id tutaj = std::this_thread::get_id();
+        std::vector<int> kolejnosc;
+        bool obok = true;
+        for (int i = 0; i < 20; ++i) {
+            auto duzy = std::make_shared<std::vector<int>>(100000, i);
+            releaseInBackground([&, duzy, i]() mutable {
+                obok = obok && std::this_thread::get_id() != tutaj;
+                kolejnosc.push_back(i);
+                duzy.reset();
+            });
+        }
+        waitForBackgroundRelease();
+        QVERIFY(obok);
+        std::vector<int> oczekiwana(20);
+        for (int i = 0; i < 20; ++i)
+            oczekiwana[size_t(i)] = i;
+        QVERIFY(kolejnosc == oczekiwana);
+    }
+
     void initTestCase()
     {
         wypelnijRozmaicie(k());

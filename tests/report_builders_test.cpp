@@ -109,6 +109,26 @@ class ReportBuildersTest : public QObject
 
     const ReportFlow &body() const { return forma.RichViewEdit1->body; }
 
+    // 300 books of every kind of value, a quarter with two photos.
+    void wypelnijTrzysta()
+    {
+        for (int i = 1; i <= 300; ++i) {
+            TObiektQZ *k = dodaj(katalog, i,
+                                 {{2, QStringLiteral("Tytuł książki numer %1").arg(i)},
+                                  {4, QStringLiteral("Autor %1").arg(i % 17)},
+                                  {5, QStringLiteral("978-83-%1").arg(i, 6, 10, QLatin1Char('0'))},
+                                  {7, QStringLiteral("Kategoria %1").arg(i % 5)},
+                                  {8, QStringLiteral("Wydawnictwo %1").arg(i % 7)},
+                                  {9, QString::number(1950 + i % 70)},
+                                  {34, QString::number(1000 + i * 37)},
+                                  {42, QString::number(1500 + i * 11)},
+                                  {31, i % 3 ? QString() : QStringLiteral("Egzemplarz z dedykacją.\r\nStan dobry.")}});
+            if (i % 4 == 0)
+                k->Zdjecia = {{QStringLiteral("okładka"), photo(i % 6), QStringLiteral("1")},
+                              {QStringLiteral("grzbiet"), photo(i % 6 + 1), QStringLiteral("1")}};
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -418,21 +438,7 @@ private slots:
     // pages and the last as PNGs.
     void reportsPaintToPages()
     {
-        for (int i = 1; i <= 300; ++i) {
-            TObiektQZ *k = dodaj(katalog, i,
-                                 {{2, QStringLiteral("Tytuł książki numer %1").arg(i)},
-                                  {4, QStringLiteral("Autor %1").arg(i % 17)},
-                                  {5, QStringLiteral("978-83-%1").arg(i, 6, 10, QLatin1Char('0'))},
-                                  {7, QStringLiteral("Kategoria %1").arg(i % 5)},
-                                  {8, QStringLiteral("Wydawnictwo %1").arg(i % 7)},
-                                  {9, QString::number(1950 + i % 70)},
-                                  {34, QString::number(1000 + i * 37)},
-                                  {42, QString::number(1500 + i * 11)},
-                                  {31, i % 3 ? QString() : QStringLiteral("Egzemplarz z dedykacją.\r\nStan dobry.")}});
-            if (i % 4 == 0)
-                k->Zdjecia = {{QStringLiteral("okładka"), photo(i % 6), QStringLiteral("1")},
-                              {QStringLiteral("grzbiet"), photo(i % 6 + 1), QStringLiteral("1")}};
-        }
+        wypelnijTrzysta();
         const QString shots = qEnvironmentVariable("SHELVIO_SHOTS_DIR");
         auto paint = [&](const QString &name, int width = 0) {
             const auto pages = forma.PokazPodglad(width);
@@ -476,6 +482,68 @@ private slots:
         p.CenyZakupu = p.Wyceny = true;
         forma.TworzStatystyke(&p, &grupy);
         paint(QStringLiteral("statistics"));
+    }
+
+    // Built and laid out on another thread while the calling thread waits, each report is the report built
+    // on the calling thread: the same document, the same pages; so is the grouping.
+    void reportsBuiltAsideAreTheSame()
+    {
+        wypelnijTrzysta();
+        for (int i = 1; i <= 300; i += 3)
+            katalog.ZnajdzObiekt(i)->UstawWidocznosc(0);
+        RaportStatystyka p = detailed();
+        p.WszystkieZdjecia = true;
+        p.Tytul = QStringLiteral("Lista");
+        p.Kolumny = {{QStringLiteral("LP"), -1, 30}, {QStringLiteral("Tytuł"), 50, 180},
+                     {QStringLiteral("Autor"), 40, 100}, {QStringLiteral("Uwagi"), 20, 120}};
+        p.CenyZakupu = true;
+        OpcjeGrupowania lista;
+        lista.IdAtrybutu = 4;
+        lista.TylkoWidoczne = true;
+        lista.ZbierajNumery = true;
+        OpcjeGrupowania statystyka;
+        statystyka.IdAtrybutu = 9;
+        statystyka.SumujCeny = true;
+        int czekania = 0;
+        const auto czekanie = [&czekania] { ++czekania; };
+
+        struct Wynik {
+            QList<QByteArray> rtf;
+            QList<int> strony;
+            QStringList klucze;
+        };
+        auto zbuduj = [&](bool obok) {
+            forma.Czekanie = obok ? std::function<void()>(czekanie) : nullptr;
+            katalog.Czekanie = forma.Czekanie;
+            Wynik w;
+            auto zapamietaj = [&] {
+                w.rtf << RtfWriter::toRtf(*forma.RichViewEdit1);
+                w.strony << forma.PokazPodglad(0)->pageCount();
+            };
+            forma.TworzRaportSzczegolowy(&p);
+            zapamietaj();
+            const ListaGrup grupyListy = GrupujObiektyWTle(katalog, lista);
+            forma.TworzListeObiektow(&p, &grupyListy);
+            zapamietaj();
+            const ListaGrup grupyStatystyki = GrupujObiektyWTle(katalog, statystyka);
+            forma.TworzStatystyke(&p, &grupyStatystyki);
+            zapamietaj();
+            for (const ListaGrup *grupy : {&grupyListy, &grupyStatystyki}) {
+                for (const GrupaRaportu &g : *grupy)
+                    w.klucze << QStringLiteral("%1 %2 %3").arg(g.Klucz).arg(g.Dane.Liczba).arg(g.Dane.Numery.size());
+            }
+            return w;
+        };
+        const Wynik tuTaj = zbuduj(false);
+        QCOMPARE(czekania, 0);
+        const Wynik obok = zbuduj(true);
+        forma.Czekanie = nullptr;
+        katalog.Czekanie = nullptr;
+        QCOMPARE(obok.strony, tuTaj.strony);
+        QVERIFY(tuTaj.strony[0] > 1);
+        QCOMPARE(obok.klucze, tuTaj.klucze);
+        for (int r = 0; r < 3; ++r)
+            QVERIFY2(obok.rtf[r] == tuTaj.rtf[r], qPrintable(QStringLiteral("report %1").arg(r)));
     }
 };
 
