@@ -19,6 +19,20 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+// The address sanitizer reserves terabytes of address space for itself: under it no limit on the child's
+// address space can be set.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizerReservesAddressSpace = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool sanitizerReservesAddressSpace = true;
+#else
+constexpr bool sanitizerReservesAddressSpace = false;
+#endif
+#else
+constexpr bool sanitizerReservesAddressSpace = false;
+#endif
+
 class AppTest : public QObject
 {
     Q_OBJECT
@@ -29,7 +43,8 @@ class AppTest : public QObject
     };
 
     // Runs the program's start-up and one command in a child process with its own per-user folder. The
-    // child may use no more than 4 GB of address space and writes files of at most rozmiarPlikow bytes.
+    // child may use no more than 4 GB of address space (a guard: reading /dev/zero would take it all) and
+    // writes files of at most rozmiarPlikow bytes.
     static Dziecko uruchom(const QStringList &argumenty, const QString &folderUzytkownika,
                            rlim_t rozmiarPlikow = RLIM_INFINITY)
     {
@@ -44,9 +59,11 @@ class AppTest : public QObject
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = rozmiarPlikow;
             setrlimit(RLIMIT_FSIZE, &limit);
-            getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, rlim_t(4) << 30);
-            setrlimit(RLIMIT_AS, &limit);
+            if (!sanitizerReservesAddressSpace) {
+                getrlimit(RLIMIT_AS, &limit);
+                limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, rlim_t(4) << 30);
+                setrlimit(RLIMIT_AS, &limit);
+            }
         });
         program.start(QStringLiteral(STARTUP_CHILD), argumenty);
         Dziecko dziecko;
