@@ -158,7 +158,8 @@ void importFile(benchmark::State &state, const QString &path)
 {
     measured(state, [&] {
         DGBaza catalogue;
-        const WynikImportuCSV result = ImportujKsiazkiCSV(*catalogue.Kolekcja, readAndDecode(path), QLatin1Char(';'), {2, 31});
+        const WynikImportuCSV result =
+            ImportujKsiazkiCSV(*catalogue.Kolekcja, readAndDecode(path), QLatin1Char(';'), {2, 31});
         if (result.Dodane == 0)
             state.SkipWithError("nothing imported");
     });

@@ -115,7 +115,8 @@ bool CzytnikCSV::skanuj(qsizetype start, qsizetype najwiecejPol)
                     }
                     break;
                 }
-                if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (j + 1 == n || m_tekst[j + 1] != QLatin1Char('\n'))))
+                const bool samoCR = c == QLatin1Char('\r') && (j + 1 == n || m_tekst[j + 1] != QLatin1Char('\n'));
+                if (c == QLatin1Char('\n') || samoCR)
                     ++linie;
                 ++j;
             }

@@ -364,12 +364,11 @@ void TFormImportCSV::BitBtn1Click()
     komunikat = QStringLiteral("Dane zostały wczytane");
     komunikat += QStringLiteral("\nDodane pozycje: %1").arg(wynik.Dodane);
     if (wynik.Pominiete > 0)
-        komunikat += QLatin1Char('\n')
-                     + opisWierszy(QStringLiteral("Pominięte błędne wiersze"), wynik.Pominiete, wynik.NumeryPominietych);
+        komunikat += QLatin1Char('\n') + opisWierszy(QStringLiteral("Pominięte błędne wiersze"), wynik.Pominiete,
+                                                     wynik.NumeryPominietych);
     if (wynik.NieczytelneKwoty > 0)
-        komunikat += QLatin1Char('\n')
-                     + opisWierszy(QStringLiteral("Wiersze z nieczytelną kwotą, zapisaną jako 0"), wynik.NieczytelneKwoty,
-                                   wynik.LinieNieczytelnychKwot);
+        komunikat += QLatin1Char('\n') + opisWierszy(QStringLiteral("Wiersze z nieczytelną kwotą, zapisaną jako 0"),
+                                                     wynik.NieczytelneKwoty, wynik.LinieNieczytelnychKwot);
     Prompts::current().message(komunikat);
     accept();
 }

@@ -1,4 +1,4 @@
-// The CSV import: the first byte chooses the separator, the rest is the file (UTF-8 or Windows-1250; bytes
+// The CSV import: the first byte chooses the separator, the rest is the file (UTF-8, UTF-16 or Windows-1250; bytes
 // that are not text end the run).
 // Columns that do not map by name go to the attributes in schema order, so every kind is converted.
 #include "core/CzytnikCSV.h"
