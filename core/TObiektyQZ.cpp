@@ -3,6 +3,7 @@
 #include "core/Funkcjegeo.h"
 #include "core/Porownanie.h"
 #include "core/RangiTekstow.h"
+#include "platform/CutText.h"
 #include "platform/OrderedParallel.h"
 
 #include <QCollator>
@@ -344,13 +345,18 @@ QStringView pierwszaLitera(QStringView tekst)
 }
 
 // Adds the pieces of one display value split at ';' (quoted pieces as RozdzielLinie reads them), trimmed,
-// without the empty ones; their first letters only when tylkoLitery.
-void dodajKawalki(KawalkiCzesci &rozne, QStringView wartosc, bool tylkoLitery, QStringList &kawalki)
+// without the empty ones; their first letters only when tylkoLitery, else at most najdluzszy characters of each.
+void dodajKawalki(KawalkiCzesci &rozne, QStringView wartosc, bool tylkoLitery, qsizetype najdluzszy,
+                  QStringList &kawalki)
 {
     const auto dodajKawalek = [&](QStringView kawalek) {
         kawalek = ObetnijBiale(kawalek);
-        if (!kawalek.isEmpty())
-            rozne.dodaj(tylkoLitery ? pierwszaLitera(kawalek) : kawalek);
+        if (kawalek.isEmpty())
+            return;
+        if (tylkoLitery)
+            rozne.dodaj(pierwszaLitera(kawalek));
+        else
+            rozne.dodaj(najdluzszy > 0 ? CutText::start(kawalek, najdluzszy) : kawalek);
     };
     const QStringView przycieta = ObetnijBiale(wartosc);
     if (przycieta.contains(QLatin1Char('"'))) {
@@ -371,7 +377,7 @@ void dodajKawalki(KawalkiCzesci &rozne, QStringView wartosc, bool tylkoLitery, Q
 
 }
 
-void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
+void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb, qsizetype najdluzszy) const
 {
     // Distinct exact texts first, in the order met; most values repeat across a catalogue. Each part
     // collects its own, joined in part order: the first of a text stays where the whole list meets it.
@@ -393,7 +399,7 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb) const
             pierwsza = false;
             poprzedniaWartosc = wartosc;
             bufor ^= 1;
-            dodajKawalki(rozne, wartosc, tryb != 1, kawalki);
+            dodajKawalki(rozne, wartosc, tryb != 1, najdluzszy, kawalki);
         });
     });
 

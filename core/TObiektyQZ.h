@@ -123,7 +123,9 @@ public:
                          bool &duplikatId, bool &duplikatAutorTytul) const;
     // The distinct display values of an attribute over all records, sorted; mode 1 whole values,
     // any other mode their first letters.
-    void ZbierzWartosci(int id, QStringList &cel, int tryb) const;
+    // Pieces longer than najdluzszy characters are taken by their first najdluzszy characters (0: whole), for
+    // lists that show no more of them: a value of megabytes then costs no more than reading it once.
+    void ZbierzWartosci(int id, QStringList &cel, int tryb, qsizetype najdluzszy = 0) const;
 
     int ZnajdzWidocznyPrzed(const TObiektQZ *obiekt) const;
     int ZnajdzNastepnyWidoczny(const TObiektQZ *obiekt) const;

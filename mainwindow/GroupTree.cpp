@@ -1,12 +1,14 @@
 #include "mainwindow/GroupTree.h"
 
 #include "core/TObiektyQZ.h"
+#include "mainwindow/GroupTreeModel.h"
 #include "platform/ValueListModel.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 const QString GroupTree::BrakDanych = QStringLiteral("   -  brak danych  - ");
@@ -24,10 +26,6 @@ constexpr Grupowanie grupowania[] = {
     {"Rok wydania", 9},      {"Drukarnia", 44},   {"Oprawa", 35},
 };
 
-constexpr int rolaKodu = Qt::UserRole;
-// The value a node stands for, where its text shows it cut.
-constexpr int rolaWartosci = Qt::UserRole + 1;
-
 }
 
 GroupTree::GroupTree(TObiektyQZ *katalog, QWidget *parent)
@@ -38,7 +36,9 @@ GroupTree::GroupTree(TObiektyQZ *katalog, QWidget *parent)
     AdvComboBoxFiltrGrupa->setObjectName(QStringLiteral("AdvComboBoxFiltrGrupa"));
     Etykieta->setBuddy(AdvComboBoxFiltrGrupa);
 
-    TreeViewListaWartosci = new QTreeWidget(this);
+    TreeViewListaWartosci = new QTreeView(this);
+    m_wezly = new GroupTreeModel(TreeViewListaWartosci);
+    TreeViewListaWartosci->setModel(m_wezly);
     TreeViewListaWartosci->setObjectName(QStringLiteral("TreeViewListaWartosci"));
     TreeViewListaWartosci->setHeaderHidden(true);
     TreeViewListaWartosci->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,10 +54,11 @@ GroupTree::GroupTree(TObiektyQZ *katalog, QWidget *parent)
 
     // Every pick rebuilds the tree, also of the choice already shown: that is how the user brings it up to date.
     connect(AdvComboBoxFiltrGrupa, &QComboBox::activated, this, &GroupTree::AdvComboBoxFiltrGrupaChange);
-    connect(TreeViewListaWartosci, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *wezel) {
-        if (wezel)
-            emit wezelWybrany();
-    });
+    connect(TreeViewListaWartosci->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &wezel) {
+                if (wezel.isValid())
+                    emit wezelWybrany();
+            });
 }
 
 void GroupTree::WypelnijGrupowania()
@@ -78,42 +79,25 @@ void GroupTree::AdvComboBoxFiltrGrupaChange()
 
 void GroupTree::WypelnijDrzewo(int kod)
 {
-    QTreeWidget *drzewo = TreeViewListaWartosci;
-    const QSignalBlocker blokada(drzewo);
-    drzewo->setUpdatesEnabled(false);
-    drzewo->clear();
-    auto *korzen = new QTreeWidgetItem(QStringList(QStringLiteral("Wszystko")));
-    if (kod != -1) {
+    QTreeView *drzewo = TreeViewListaWartosci;
+    const QSignalBlocker blokada(drzewo->selectionModel());
+    if (kod == -1) {
+        m_wezly->ustawKorzen();
+    } else {
         const int atrybut = kod == -4 ? 4 : kod;
         QStringList wartosci;
-        m_katalog->ZbierzWartosci(atrybut, wartosci, kod == -4 ? 2 : 1);
-        QList<QTreeWidgetItem *> wezly;
-        wezly.reserve(wartosci.size() + 1);
-        auto *pusty = new QTreeWidgetItem(QStringList(BrakDanych));
-        pusty->setData(0, rolaKodu, -atrybut);
-        wezly.append(pusty);
-        for (const QString &wartosc : std::as_const(wartosci)) {
-            auto *wezel = new QTreeWidgetItem(QStringList(ValueListModel::shown(wartosc)));
-            wezel->setData(0, rolaKodu, atrybut);
-            // A long value is sought by what the node shows of it.
-            if (wartosc.size() > ValueListModel::LongestShown)
-                wezel->setData(0, rolaWartosci, ValueListModel::picked(wartosc));
-            wezly.append(wezel);
-        }
-        korzen->addChildren(wezly);
+        // One character more than a node shows: enough to show that a value goes on.
+        m_katalog->ZbierzWartosci(atrybut, wartosci, kod == -4 ? 2 : 1, ValueListModel::LongestShown + 1);
+        m_wezly->ustawWartosci(atrybut, wartosci);
     }
-    drzewo->addTopLevelItem(korzen);
     drzewo->expandAll();
-    drzewo->setCurrentItem(nullptr);
-    drzewo->clearSelection();
-    drzewo->setUpdatesEnabled(true);
+    drzewo->selectionModel()->clear();
 }
 
 SzukanieOsob::Grupa GroupTree::WybranaGrupa() const
 {
-    const QTreeWidgetItem *wezel = TreeViewListaWartosci->currentItem();
-    if (!wezel || !wezel->parent())
+    const QModelIndex wezel = TreeViewListaWartosci->currentIndex();
+    if (!wezel.isValid() || !wezel.parent().isValid())
         return {};
-    const QVariant wartosc = wezel->data(0, rolaWartosci);
-    return {true, wezel->data(0, rolaKodu).toInt(), wartosc.isValid() ? wartosc.toString() : wezel->text(0)};
+    return {true, wezel.data(GroupTreeModel::KodRole).toInt(), wezel.data(GroupTreeModel::WartoscRole).toString()};
 }

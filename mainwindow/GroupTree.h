@@ -6,7 +6,8 @@
 
 class QComboBox;
 class QLabel;
-class QTreeWidget;
+class QTreeView;
+class GroupTreeModel;
 class TObiektyQZ;
 
 // The group tree of the main window: the choice of grouping attribute and the tree of that attribute's
@@ -19,7 +20,7 @@ public:
 
     QLabel *Etykieta;
     QComboBox *AdvComboBoxFiltrGrupa;
-    QTreeWidget *TreeViewListaWartosci;
+    QTreeView *TreeViewListaWartosci;
 
     // The text of the node of books without a value.
     static const QString BrakDanych;
@@ -42,4 +43,5 @@ private:
     void AdvComboBoxFiltrGrupaChange();
 
     TObiektyQZ *m_katalog;
+    GroupTreeModel *m_wezly;
 };

@@ -2,6 +2,7 @@
 
 #include "core/TObiektyQZ.h"
 #include "platform/LabelledCombo.h"
+#include "platform/ValueListModel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -140,7 +141,8 @@ SzukanieOsob::Pola SearchPanel::Pola() const
 void SearchPanel::WypelnijListe(LabelledCombo *pole)
 {
     QStringList wartosci;
-    m_katalog->ZbierzWartosci(Atrybut(pole), wartosci, 1);
+    // One character more than an item shows: enough to show that a value goes on.
+    m_katalog->ZbierzWartosci(Atrybut(pole), wartosci, 1, ValueListModel::LongestShown + 1);
     pole->replaceValues(wartosci);
 }
 

@@ -15,7 +15,7 @@ class HelpKeyFilter;
 class LabelledCombo;
 class SearchPanel;
 class QTextBrowser;
-class QTreeWidget;
+class QTreeView;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -42,7 +42,7 @@ public:
     // The group tree: the grouping choice and the tree of values.
     GroupTree *PanelGrupy = nullptr;
     QComboBox *AdvComboBoxFiltrGrupa = nullptr;
-    QTreeWidget *TreeViewListaWartosci = nullptr;
+    QTreeView *TreeViewListaWartosci = nullptr;
     // The search panel above the list; the names below are its parts.
     SearchPanel *PanelFiltr = nullptr;
     QLabel *Label3 = nullptr;                  // "&Tytuł"

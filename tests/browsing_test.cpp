@@ -23,7 +23,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -63,22 +63,28 @@ private:
         emit okno->AdvComboBoxFiltrGrupa->activated(indeks);
     }
 
-    QTreeWidgetItem *korzen() const { return okno->TreeViewListaWartosci->topLevelItem(0); }
+    QModelIndex korzen() const
+    {
+        const QAbstractItemModel *model = okno->TreeViewListaWartosci->model();
+        return model->index(0, 0);
+    }
 
     QStringList wezly() const
     {
+        const QAbstractItemModel *model = okno->TreeViewListaWartosci->model();
         QStringList teksty;
-        for (int i = 0; i < korzen()->childCount(); ++i)
-            teksty << korzen()->child(i)->text(0);
+        for (int i = 0; i < model->rowCount(korzen()); ++i)
+            teksty << model->index(i, 0, korzen()).data().toString();
         return teksty;
     }
 
     void wybierzWezel(const QString &tekst)
     {
-        const QList<QTreeWidgetItem *> znalezione =
-            okno->TreeViewListaWartosci->findItems(tekst, Qt::MatchExactly | Qt::MatchRecursive);
+        const QAbstractItemModel *model = okno->TreeViewListaWartosci->model();
+        const QModelIndexList znalezione =
+            model->match(korzen(), Qt::DisplayRole, tekst, -1, Qt::MatchExactly | Qt::MatchRecursive);
         QCOMPARE(znalezione.size(), 1);
-        okno->TreeViewListaWartosci->setCurrentItem(znalezione.first());
+        okno->TreeViewListaWartosci->setCurrentIndex(znalezione.first());
     }
 
     // Types into a search box; the search runs once the typing stops.
@@ -112,15 +118,15 @@ private slots:
                                       "Wydawca", "Rok wydania", "Drukarnia", "Oprawa"}));
         QCOMPARE(kody, QList<int>({-1, 4, -4, 7, 10, 8, 9, 44, 35}));
         QCOMPARE(wybor->currentIndex(), 0);
-        QCOMPARE(okno->TreeViewListaWartosci->topLevelItemCount(), 0);
+        QCOMPARE(okno->TreeViewListaWartosci->model()->rowCount(), 0);
 
         // Going back to no grouping leaves the root alone.
         dodaj(katalog(), 1, {{4, QStringLiteral("Lem")}});
         grupuj(QStringLiteral("Autor"));
         grupuj(QStringLiteral("Brak grupowania"));
-        QCOMPARE(okno->TreeViewListaWartosci->topLevelItemCount(), 1);
-        QCOMPARE(korzen()->text(0), QStringLiteral("Wszystko"));
-        QCOMPARE(korzen()->childCount(), 0);
+        QCOMPARE(okno->TreeViewListaWartosci->model()->rowCount(), 1);
+        QCOMPARE(korzen().data().toString(), QStringLiteral("Wszystko"));
+        QCOMPARE(okno->TreeViewListaWartosci->model()->rowCount(korzen()), 0);
     }
 
     // The tree stays as it is while books are added, until a grouping is picked again: the one shown too.
@@ -147,8 +153,8 @@ private slots:
         otworz();
         grupuj(QStringLiteral("Autor pierwsza litera"));
         QCOMPARE(wezly(), QStringList({GroupTree::BrakDanych, "A", "J"}));
-        QVERIFY(korzen()->isExpanded());
-        QCOMPARE(okno->TreeViewListaWartosci->currentItem(), nullptr);
+        QVERIFY(okno->TreeViewListaWartosci->isExpanded(korzen()));
+        QVERIFY(!okno->TreeViewListaWartosci->currentIndex().isValid());
         QCOMPARE(widoczne(), QList<int>({1, 2, 3}));
 
         wybierzWezel(QStringLiteral("A"));
@@ -315,7 +321,7 @@ private slots:
         QCOMPARE(okno->ComboBoxSzukajOsoba->currentText(), QStringLiteral("Kategoria"));
         QCOMPARE(okno->ComboBoxTytul->text(), QString());
         QVERIFY(!okno->SpeedButton2->font().bold());
-        QCOMPARE(okno->TreeViewListaWartosci->currentItem()->text(0), GroupTree::BrakDanych);
+        QCOMPARE(okno->TreeViewListaWartosci->currentIndex().data().toString(), GroupTree::BrakDanych);
         QCOMPARE(katalog().Filtr.Warunki[0].Atrybut, przed.Warunki[0].Atrybut);
         QCOMPARE(katalog().Filtr.Aktywny, przed.Aktywny);
     }

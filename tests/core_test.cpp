@@ -446,6 +446,24 @@ private slots:
         QTEST(cel, "wynik");
     }
 
+    // Lists that show only the start of a long value take each piece by its start: pieces alike so far
+    // are one item, and the first letters are not cut.
+    void distinctValuesCutToALength()
+    {
+        DGBaza baza;
+        TObiektyQZ &k = *baza.Kolekcja;
+        dodaj(k, 1, {{4, QStringLiteral("abcdef; ab")}});
+        dodaj(k, 2, {{4, QStringLiteral("ABCDxy")}});
+        dodaj(k, 3, {{4, QStringLiteral("abc😀z")}});
+        QStringList cel;
+        k.ZbierzWartosci(4, cel, 1, 4);
+        QCOMPARE(cel, (QStringList{"ab", "abc", "abcd"}));
+        k.ZbierzWartosci(4, cel, 1);
+        QCOMPARE(cel, (QStringList{"ab", "abc😀z", "abcdef", "ABCDxy"}));
+        k.ZbierzWartosci(4, cel, 2, 1);
+        QCOMPARE(cel, (QStringList{"a"}));
+    }
+
     void navigationWithOneVisibleRecord()
     {
         DGBaza baza;
