@@ -81,14 +81,15 @@ QString ListPaging::Opis() const
         .arg(m_wszystkie);
 }
 
-QString ListPaging::TekstKomorki(const TObiektQZ *obiekt, int kod, int numerPorzadkowy)
+QString ListPaging::TekstKomorki(const TObiektQZ *obiekt, int kod, int numerPorzadkowy, qsizetype najdluzszy)
 {
     if (kod == -1)
         return QString::number(numerPorzadkowy);
-    return obiekt ? obiekt->FormatujWartosc(kod) : QString();
+    return obiekt ? obiekt->FormatujWartosc(kod, najdluzszy) : QString();
 }
 
-QStringList ListPaging::TekstyWiersza(const TObiektyQZ &katalog, int wiersz, const QList<int> &kody) const
+QStringList ListPaging::TekstyWiersza(const TObiektyQZ &katalog, int wiersz, const QList<int> &kody,
+                                      qsizetype najdluzszy) const
 {
     QStringList teksty;
     if (wiersz < 0 || wiersz >= LiczbaWierszy())
@@ -96,6 +97,6 @@ QStringList ListPaging::TekstyWiersza(const TObiektyQZ &katalog, int wiersz, con
     const TObiektQZ *obiekt = katalog.ZnajdzObiekt(m_numery[size_t(wiersz)]);
     teksty.reserve(kody.size());
     for (int kod : kody)
-        teksty.append(TekstKomorki(obiekt, kod, NumerPorzadkowy(wiersz)));
+        teksty.append(TekstKomorki(obiekt, kod, NumerPorzadkowy(wiersz), najdluzszy));
     return teksty;
 }

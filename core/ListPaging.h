@@ -54,8 +54,10 @@ public:
     int NumerPorzadkowy(int wiersz) const { return PoczatekStrony + wiersz + 1; }
     // The texts of a row in the given columns (attribute IDs, -1 for the running number); empty texts
     // when the record is gone.
-    QStringList TekstyWiersza(const TObiektyQZ &katalog, int wiersz, const QList<int> &kody) const;
-    static QString TekstKomorki(const TObiektQZ *obiekt, int kod, int numerPorzadkowy);
+    // With najdluzszy above 0 a longer text is cut, with a sign that it goes on (TObiektQZ::FormatujWartosc).
+    QStringList TekstyWiersza(const TObiektyQZ &katalog, int wiersz, const QList<int> &kody,
+                              qsizetype najdluzszy = 0) const;
+    static QString TekstKomorki(const TObiektQZ *obiekt, int kod, int numerPorzadkowy, qsizetype najdluzszy = 0);
 
 private:
     int m_widoczne = 0;

@@ -11,7 +11,9 @@ namespace OpisHTML {
 
 QString LiniaTytulu(const TObiektQZ &obiekt, OpisSekcji &opis)
 {
-    auto wartosc = [&obiekt, &opis](int id) { return opis.Pokazywana(obiekt.FormatujWartosc(id)).toHtmlEscaped(); };
+    auto wartosc = [&obiekt, &opis](int id) {
+        return obiekt.FormatujWartosc(id, opis.NajdluzszaWartosc()).toHtmlEscaped();
+    };
     QString linia = opis.DolaczWartosc(wartosc(2), false, u", ", u"tom ", wartosc(340));
     const QString podtytul = wartosc(310);
     if (!podtytul.isEmpty())

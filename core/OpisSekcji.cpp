@@ -2,7 +2,6 @@
 
 #include "core/Funkcjegeo.h"
 #include "core/TObiektQZ.h"
-#include "platform/CutText.h"
 
 #include <QDir>
 #include <QUrl>
@@ -25,7 +24,7 @@ public:
 
 private:
     // The display value, escaped for an HTML row.
-    QString wartosc(int id) const { return tekst(m_opis.Pokazywana(m_obiekt.FormatujWartosc(id))); }
+    QString wartosc(int id) const { return tekst(m_obiekt.FormatujWartosc(id, m_opis.NajdluzszaWartosc())); }
     QString tekst(const QString &t) const { return m_html ? t.toHtmlEscaped() : t; }
     QStringView zapisana(int id) const { return m_obiekt.Wartosc(id); }
     bool jestKwota(int id) const { return !zapisana(id).isEmpty() && zapisana(id) != u"0"; }
@@ -224,11 +223,6 @@ QString OpisSekcji::DolaczWartosc(QString tekst, bool lamanieLinii, QStringView 
         return tekst.append(QLatin1Char('\n')).append(etykieta).append(wartosc);
     }
     return tekst.append(separator).append(etykieta).append(wartosc);
-}
-
-QString OpisSekcji::Pokazywana(const QString &wartosc) const
-{
-    return m_najdluzszaWartosc > 0 ? CutText::shown(wartosc, m_najdluzszaWartosc) : wartosc;
 }
 
 QString OpisSekcji::ZlozOpisSekcji(const TObiektQZ &obiekt, int kod, bool wierszHtml, const QString &nazwa,

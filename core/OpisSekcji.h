@@ -20,8 +20,7 @@ public:
     // Values longer than this many characters are shown cut, with a sign that they go on; 0: whole. The
     // detail pane cuts them, so that a note of megabytes does not stop the window; reports show them whole.
     void UstawNajdluzszaWartosc(qsizetype znakow) { m_najdluzszaWartosc = znakow; }
-    // The value as the composer shows it.
-    QString Pokazywana(const QString &wartosc) const;
+    qsizetype NajdluzszaWartosc() const { return m_najdluzszaWartosc; }
 
     bool ZnacznikCiagu() const { return m_znacznikCiagu; }
     void UstawZnacznikCiagu(bool znacznik) { m_znacznikCiagu = znacznik; }

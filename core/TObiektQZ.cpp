@@ -2,6 +2,7 @@
 
 #include "core/TObiektyQZ.h"
 #include "platform/Clock.h"
+#include "platform/CutText.h"
 #include "platform/Formats.h"
 
 #include <QLocale>
@@ -394,7 +395,7 @@ void TObiektQZ::Upakuj()
     m_blok = blok;
 }
 
-QString TObiektQZ::FormatujWartosc(int id) const
+QString TObiektQZ::FormatujWartosc(int id, qsizetype najdluzszy) const
 {
     const int pozycja = Wlasciciel->PozycjaAtrybutu(id);
     if (pozycja < 0)
@@ -409,7 +410,7 @@ QString TObiektQZ::FormatujWartosc(int id) const
     case RodzajAtrybutu::Logiczny:
         return tekst.isEmpty() ? QStringLiteral("-") : QStringLiteral("T");
     default:
-        return tekst.toString();
+        return najdluzszy > 0 ? CutText::shown(tekst, najdluzszy) : tekst.toString();
     }
 }
 

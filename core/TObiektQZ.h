@@ -58,8 +58,10 @@ public:
     // Replaces the stored text; an unknown attribute is ignored.
     void UstawWartosc(int id, const QString &tekst);
 
-    // Display text: money with two decimals, yes/no as "T" or "-", everything else as stored.
-    QString FormatujWartosc(int id) const;
+    // Display text: money with two decimals, yes/no as "T" or "-", everything else as stored. With
+    // najdluzszy above 0 a longer text is cut to that many characters and a sign that it goes on, without
+    // a copy of the whole.
+    QString FormatujWartosc(int id, qsizetype najdluzszy = 0) const;
 
     // Stored money values in whole hundredths; 0 when empty or not a whole 32-bit number.
     int PobierzCeneZakupu() const;

@@ -3,7 +3,6 @@
 #include "core/SortowaniePoKolumnie.h"
 #include "core/TObiektyQZ.h"
 #include "mainwindow/ListLook.h"
-#include "platform/CutText.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -105,7 +104,7 @@ const QStringList &ListPageModel::tekstyWiersza(int wiersz) const
 {
     std::optional<QStringList> &teksty = m_teksty[size_t(wiersz)];
     if (!teksty)
-        teksty = m_strona->TekstyWiersza(*m_katalog, wiersz, m_kody);
+        teksty = m_strona->TekstyWiersza(*m_katalog, wiersz, m_kody, NajdluzszyTekst);
     return *teksty;
 }
 
@@ -115,8 +114,7 @@ QVariant ListPageModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        // A cell shows no more than fits a wide screen; a value of megabytes would stop the window.
-        return CutText::shown(tekstyWiersza(index.row()).value(index.column()), NajdluzszyTekst);
+        return tekstyWiersza(index.row()).value(index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_wyrownania[index.column()]);
     case Qt::BackgroundRole:

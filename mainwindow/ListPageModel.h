@@ -20,7 +20,8 @@ class ListPageModel : public QAbstractTableModel
 public:
     // Role of a row's record number.
     static constexpr int NumerRole = Qt::UserRole + 1;
-    // Characters a cell shows of its text; a longer one is cut, with a sign that it goes on.
+    // Characters a cell shows of its text, no more than fits a wide screen; a longer one is cut, with a sign
+    // that it goes on, so that a value of megabytes does not stop the window.
     static constexpr qsizetype NajdluzszyTekst = 1000;
     // Header role of the sort arrow's image index: 14 ascending, 15 descending, -1 none.
     static constexpr int IkonaRole = Qt::UserRole + 2;

@@ -13,8 +13,13 @@ QStringView start(QStringView text, qsizetype length)
 
 QString shown(const QString &text, qsizetype length)
 {
+    return text.size() <= length ? text : shown(QStringView(text), length);
+}
+
+QString shown(QStringView text, qsizetype length)
+{
     if (text.size() <= length)
-        return text;
+        return text.toString();
     return start(text, length).toString() + Sign;
 }
 

@@ -12,5 +12,6 @@ inline constexpr QChar Sign{0x2026};
 QStringView start(QStringView text, qsizetype length);
 // The text whole when it is not longer than `length`, else its start followed by the sign.
 QString shown(const QString &text, qsizetype length);
+QString shown(QStringView text, qsizetype length);
 
 }
