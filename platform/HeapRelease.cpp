@@ -18,31 +18,36 @@ void releaseFreedMemory()
 
 namespace {
 
-// One thread that runs the releases in turn and trims the heap whenever it has run out of them.
+// A thread that runs the releases in turn and trims the heap whenever it has run out of them; it ends when
+// nothing is left, so that no idle thread stays behind (a process that forks, to start a program, forks
+// with fewer threads).
 class Releaser
 {
 public:
     ~Releaser()
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_running; });
+        std::thread last = std::move(m_thread);
+        lock.unlock();
+        if (last.joinable())
+            last.join();
     }
 
     void add(std::function<void()> release)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_waiting.push_back(std::move(release));
-            ++m_added;
-            if (!m_thread.joinable())
-                m_thread = std::thread([this] { run(); });
-        }
-        m_changed.notify_all();
+        std::unique_lock lock(m_mutex);
+        m_waiting.push_back(std::move(release));
+        ++m_added;
+        if (m_running)
+            return;
+        m_running = true;
+        std::thread ended = std::move(m_thread);
+        lock.unlock();
+        if (ended.joinable())
+            ended.join();   // it has left its loop: nothing waits for it
+        lock.lock();
+        m_thread = std::thread([this] { run(); });
     }
 
     void waitUntilDone()
@@ -57,17 +62,21 @@ private:
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
-            if (m_waiting.empty())
-                return;
+            if (m_waiting.empty()) {
+                lock.unlock();
+                releaseFreedMemory();
+                lock.lock();
+                if (m_waiting.empty()) {
+                    m_running = false;
+                    m_changed.notify_all();
+                    return;
+                }
+            }
             std::function<void()> release = std::move(m_waiting.front());
             m_waiting.pop_front();
-            const bool last = m_waiting.empty();
             lock.unlock();
             release();
             release = nullptr;
-            if (last)
-                releaseFreedMemory();
             lock.lock();
             ++m_done;
             m_changed.notify_all();
@@ -79,7 +88,7 @@ private:
     std::deque<std::function<void()>> m_waiting;
     unsigned long long m_added = 0;
     unsigned long long m_done = 0;
-    bool m_stopping = false;
+    bool m_running = false;
     std::thread m_thread;
 };
 

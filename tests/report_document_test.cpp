@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -375,6 +377,51 @@ private slots:
             }
         }
         QCOMPARE(placed, rows);
+    }
+
+    // A document of many items, measured on threads: every paragraph and every row of its small tables is
+    // placed with the height it has when it is the only item of a document (measured on one thread).
+    void itemsMeasuredOnThreadsAsOnOne()
+    {
+        const auto tekst = [](int k) {
+            return k % 7 == 3 ? QStringLiteral("słowo ").repeated(40) : QStringLiteral("krótki %1").arg(k % 7);
+        };
+        const auto dodaj = [&](ReportDocument &d, int k) {
+            if (k % 2 == 1)
+                d.body.addParagraph(tekst(k), k % 3, 2);
+            else
+                d.body.addTable(textTable({tekst(k), tekst(k + 1)}, 200));
+        };
+        // Heights by the item's kind and texts: k % 42 gives every pair of them.
+        std::map<std::pair<int, int>, int> wysokosci;
+        for (int k = 0; k < 42; ++k) {
+            auto alone = std::make_shared<ReportDocument>();
+            dodaj(*alone, k);
+            const ReportPages onOne(alone, smallPage());
+            for (int p = 0; p < onOne.pageCount(); ++p) {
+                for (const auto &placement : onOne.placements(p))
+                    wysokosci[{k, placement.row}] = placement.height;
+            }
+        }
+        const int items = 4001;
+        auto doc = std::make_shared<ReportDocument>();
+        for (int k = 0; k < items; ++k)
+            dodaj(*doc, k);
+        const ReportPages pages(doc, smallPage());
+        std::set<std::pair<int, int>> placed;   // pieces cut across pages are placed more than once
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            for (const auto &placement : pages.placements(p)) {
+                placed.insert({placement.item, placement.row});
+                const int expected = wysokosci[{placement.item % 42, placement.row}];
+                if (placement.height != expected)
+                    QFAIL(qPrintable(QStringLiteral("item %1 row %2: %3, not %4")
+                                         .arg(placement.item)
+                                         .arg(placement.row)
+                                         .arg(placement.height)
+                                         .arg(expected)));
+            }
+        }
+        QCOMPARE(int(placed.size()), items / 2 + (items / 2 + 1) * 2);
     }
 
     void pageBreakStartsANewPage()

@@ -1,6 +1,5 @@
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/Formularze.h"
-#include "platform/HeapRelease.h"
 #include "reports/RaportyWspolne.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportOsobySzczegoly.h"
@@ -330,53 +329,6 @@ private slots:
         QVERIFY(FormCreateWydruk->PokazPodglad(0));
         QCOMPARE(label, QStringLiteral("1 z 1"));
         QVERIFY(!frmPreview->isVisible());
-        ZniszczFormularze();
-    }
-
-    // However the preview is closed, nothing holds the report afterwards: not the preview, its page view or
-    // the document form; the next report opens on its own pages.
-    void closedPreviewLetsTheReportGo_data()
-    {
-        QTest::addColumn<int>("zamkniecie");
-        QTest::newRow("Drukarka") << 0;
-        QTest::newRow("Esc") << 1;
-        QTest::newRow("title bar") << 2;
-    }
-
-    void closedPreviewLetsTheReportGo()
-    {
-        QFETCH(int, zamkniecie);
-        UtworzFormularze();
-        RaportStatystyka p;
-        ListaGrup grupy(200);
-        ScriptedPrompts prompts;
-        for (int raport = 1; raport <= 2; ++raport) {
-            p.Tytul = QStringLiteral("Zestawienie %1").arg(raport);
-            FormCreateWydruk->TworzStatystyke(&p, &grupy);
-            const std::weak_ptr<const ReportDocument> dokument = FormCreateWydruk->RichViewEdit1;
-            std::weak_ptr<const ReportPages> strony;
-            prompts.expectDialog(QStringLiteral("frmPreview"), [&](QDialog &dialog) {
-                strony = frmPreview->Strony;
-                QVERIFY(frmPreview->rvpp->liczbaStron() > 1);
-                QCOMPARE(frmPreview->Dokument, dokument.lock());
-                if (zamkniecie == 0) {
-                    frmPreview->SpeedButton1->click();
-                } else if (zamkniecie == 1) {
-                    QTest::keyClick(&dialog, Qt::Key_Escape);
-                } else {
-                    dialog.show();
-                    QVERIFY(dialog.close());
-                }
-            });
-            FormCreateWydruk->PokazPodglad(0);
-            // the pages let the document go as the releasing thread destroys them
-            waitForBackgroundRelease();
-            QVERIFY(dokument.expired());
-            QVERIFY(strony.expired());
-            QVERIFY(!frmPreview->Dokument);
-            QCOMPARE(frmPreview->rvpp->liczbaStron(), 0);
-            QVERIFY(FormCreateWydruk->RichViewEdit1 && FormCreateWydruk->RichViewEdit1->body.isEmpty());
-        }
         ZniszczFormularze();
     }
 

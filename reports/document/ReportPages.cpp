@@ -13,6 +13,8 @@ namespace {
 
 // Rows of one table measured on several threads when the table holds at least this many cells.
 constexpr int ParallelCells = 20000;
+// The items of a document measured on several threads when it holds at least this many.
+constexpr int ParallelItems = 2000;
 
 void measureRows(const ReportLayout &own, const ReportTable &table, ReportLayout::TableGeometry &g)
 {
@@ -143,15 +145,53 @@ void ReportPages::paginate()
 {
     const int width = m_setup.printArea().width();
     const auto &items = m_document->body.items;
-    for (int i = 0; i < int(items.size()); ++i) {
+    // Heights of the paragraphs and pictures and geometries of the small tables, measured first on every
+    // core (a detailed report is 100,000 small tables); large tables measure their own rows on every core.
+    const int count = int(items.size());
+    std::vector<int> heights(items.size(), 0);
+    std::vector<ReportLayout::TableGeometry> small(items.size());
+    const auto isLarge = [](const ReportItem &item) {
+        return item.kind == ReportItem::Kind::Table
+            && item.table->rowCount() * item.table->columnCount() >= ParallelCells;
+    };
+    const auto measureItem = [&](const ReportLayout &layout, int i) {
         const ReportItem &item = items[size_t(i)];
         if (item.kind != ReportItem::Kind::Table) {
-            placeFlowItem(i, m_layout.itemHeight(item, width), item.pageBreakBefore);
+            heights[size_t(i)] = layout.itemHeight(item, width);
+        } else if (!isLarge(item)) {
+            const std::vector<ReportMinimumWidth> minimums = measureMinimums(layout, *item.table);
+            small[size_t(i)] = layout.tableColumns(*item.table, width, &minimums);
+            measureRows(layout, *item.table, small[size_t(i)]);
+        }
+    };
+    const int threads = count >= ParallelItems ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)) : 1;
+    if (threads == 1) {
+        for (int i = 0; i < count; ++i)
+            measureItem(m_layout, i);
+    } else {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                const ReportLayout layout;   // fonts are not shared between threads
+                for (int i = count * t / threads; i < count * (t + 1) / threads; ++i)
+                    measureItem(layout, i);
+            });
+        }
+        for (std::thread &w : workers)
+            w.join();
+    }
+    for (int i = 0; i < count; ++i) {
+        const ReportItem &item = items[size_t(i)];
+        if (item.kind != ReportItem::Kind::Table) {
+            placeFlowItem(i, heights[size_t(i)], item.pageBreakBefore);
             continue;
         }
-        const std::vector<ReportMinimumWidth> minimums = measureMinimums(m_layout, *item.table);
-        ReportLayout::TableGeometry g = m_layout.tableColumns(*item.table, width, &minimums);
-        measureRows(m_layout, *item.table, g);
+        ReportLayout::TableGeometry g = std::move(small[size_t(i)]);
+        if (isLarge(item)) {
+            const std::vector<ReportMinimumWidth> minimums = measureMinimums(m_layout, *item.table);
+            g = m_layout.tableColumns(*item.table, width, &minimums);
+            measureRows(m_layout, *item.table, g);
+        }
         paginateTable(i, g);
         m_tables.emplace_back(i, std::move(g));
     }

@@ -2,6 +2,7 @@
 
 #include "core/OpisSekcji.h"
 #include "core/Zmienneglobalne.h"
+#include "platform/OrderedParallel.h"
 #include "reports/document/SkalujZdjecie.h"
 
 namespace {
@@ -20,6 +21,8 @@ enum Akapit {
 };
 
 constexpr int SzerokoscZdjecia = 150;
+// From this many rows on, a group of the list report is filled on every core.
+constexpr int WierszeNaWatek = 2000;
 
 std::shared_ptr<ReportTable> tabelaZRamkami(int wiersze, int kolumny)
 {
@@ -225,7 +228,6 @@ void TFormCreateWydruk::budujListeObiektow(const RaportStatystyka *p, const List
     dok.addParagraph(QString(), TekstNaglowek, AkapitLewy);
     const TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
     const int kolumny = int(p->Kolumny.size());
-    OpisSekcji opis;
 
     for (const GrupaRaportu &grupa : *grupy) {
         dok.addParagraph(grupa.Klucz, TekstNazwa, AkapitLewy);
@@ -237,18 +239,24 @@ void TFormCreateWydruk::budujListeObiektow(const RaportStatystyka *p, const List
             tekstKomorki(*t, 0, j, k.Nazwa, TekstNaglowekBold, AkapitSrodek);
             t->cell(0, j).bestWidth = k.Szerokosc;
         }
-        for (int i = 0; i < numery.size(); ++i) {
-            const TObiektQZ *ksiazka = katalog.ZnajdzObiekt(numery[i]);
-            for (int j = 0; j < kolumny; ++j) {
-                const int kod = p->Kolumny[j].Kod;
-                if (kod == -1)
-                    liczbaKomorki(*t, i + 1, j, QString::number(i + 1), TekstZwykly, AkapitPrawyBezObnizenia);
-                else if (ksiazka)
-                    tekstKomorki(*t, i + 1, j,
-                                 opis.ZlozOpisSekcji(*ksiazka, kod, false, QString(), false, true).trimmed(),
-                                 TekstZwykly, AkapitLewyBezObnizenia);
+        // Rows fill cells of their own: a large group is filled on every core, a part of rows each.
+        const int wiersze = int(numery.size());
+        const int czesci = wiersze >= WierszeNaWatek ? threadsForAllCores() : 1;
+        runParts(czesci, [&](int c) {
+            OpisSekcji opisCzesci;
+            for (int i = wiersze * c / czesci; i < wiersze * (c + 1) / czesci; ++i) {
+                const TObiektQZ *ksiazka = katalog.ZnajdzObiekt(numery[i]);
+                for (int j = 0; j < kolumny; ++j) {
+                    const int kod = p->Kolumny[j].Kod;
+                    if (kod == -1)
+                        liczbaKomorki(*t, i + 1, j, QString::number(i + 1), TekstZwykly, AkapitPrawyBezObnizenia);
+                    else if (ksiazka)
+                        tekstKomorki(*t, i + 1, j,
+                                     opisCzesci.ZlozOpisSekcji(*ksiazka, kod, false, QString(), false, true).trimmed(),
+                                     TekstZwykly, AkapitLewyBezObnizenia);
+                }
             }
-        }
+        });
         dok.addTable(t);
         dok.items.back().paragraphStyle = AkapitLewy;
     }
