@@ -18,10 +18,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +40,7 @@ namespace {
 
 BenchPrompts *prompts = nullptr;
 QTemporaryDir *workFolder = nullptr;
+ThreadPinger *pinger = nullptr;
 constexpr const char *OpenStep = "open the file";
 
 QString csvFile(int books)
@@ -63,14 +66,13 @@ void openSize(benchmark::State &state)
 // Times one run of the step with the pinger on, as the only iteration of the repetition.
 void measure(benchmark::State &state, const std::function<void()> &step)
 {
-    ThreadPinger pinger(FormSlownikDrzew);
     for (auto _ : state) {
-        pinger.start();
+        pinger->start();
         const auto started = std::chrono::steady_clock::now();
         step();
         QApplication::processEvents();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.counters["unanswered_ms"] = pinger.stop();
+        state.counters["unanswered_ms"] = pinger->stop();
         state.SetIterationTime(seconds);
     }
 }
@@ -90,6 +92,26 @@ void detailedReport(benchmark::State &state)
     FormRaportOsobySzczegoly->RadioButtonZbiorczyDlaWybranej->setChecked(true);
     measure(state, [] { FormRaportOsobySzczegoly->BitBtn2Click(); });
     state.counters["pages"] = prompts->lastPageCount();
+}
+
+// The window in the second after a detailed report's preview has closed, while the report is destroyed and
+// its memory handed back on the releasing thread: the time is that second, what counts is the longest
+// unanswered stretch.
+void afterDetailedReport(benchmark::State &state)
+{
+    openSize(state);
+    FormRaportOsobySzczegoly->RadioButtonZbiorczyDlaWybranej->setChecked(true);
+    for (auto _ : state) {
+        FormRaportOsobySzczegoly->BitBtn2Click();
+        pinger->start();
+        const auto started = std::chrono::steady_clock::now();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        state.counters["unanswered_ms"] = pinger->stop();
+        state.SetIterationTime(seconds);
+    }
 }
 
 void listReport(benchmark::State &state)
@@ -130,7 +152,6 @@ void csvImport(benchmark::State &state)
         return;
     }
     const QString empty = workFolder->filePath(QStringLiteral("pusty.sv"));
-    ThreadPinger pinger(FormSlownikDrzew);
     for (auto _ : state) {
         QFile::remove(empty);
         QString reason;
@@ -141,12 +162,12 @@ void csvImport(benchmark::State &state)
         FormImportCSV->PrzygotujImport(0, QString());
         FormImportCSV->CSVFileNameDialogExit(csvFile(books));
         FormImportCSV->Button1Click();
-        pinger.start();
+        pinger->start();
         const auto started = std::chrono::steady_clock::now();
         FormImportCSV->BitBtn1Click();
         QApplication::processEvents();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.counters["unanswered_ms"] = pinger.stop();
+        state.counters["unanswered_ms"] = pinger->stop();
         state.SetIterationTime(seconds);
         if (Ksiegozbior.Kolekcja->LiczbaObiektow(false) != books)
             state.SkipWithError("not every book imported");
@@ -244,9 +265,12 @@ int main(int argc, char *argv[])
         UtworzFormularze();
         FormSlownikDrzew->PierwszaAktywacja = false;   // no start-up sequence: the benchmark opens the files
         FormSlownikDrzew->show();
+        ThreadPinger window(FormSlownikDrzew);
+        pinger = &window;
 
         registerStep(OpenStep, openFile);
         registerStep("detailed report, Generuj", detailedReport);
+        registerStep("the second after it closed", afterDetailedReport);
         registerStep("list report to its first page", listReport);
         registerStep("statistics by title", statisticsByTitle);
         registerStep("CSV export, 54 columns", csvExport);

@@ -9,6 +9,7 @@
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/Formularze.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "platform/HeapRelease.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportOsobySzczegoly.h"
 
@@ -44,6 +45,8 @@ void series(const char *what, int reports, double start, const std::function<voi
     for (int i = 1; i <= reports; ++i) {
         command();
         QApplication::processEvents();
+        // the closed report is destroyed and its pages handed back on the releasing thread
+        waitForBackgroundRelease();
         after.push_back(report(what, i, start));
     }
     const double highest = *std::max_element(after.begin() + 1, after.end());

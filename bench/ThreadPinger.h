@@ -9,8 +9,10 @@
 #include <thread>
 
 // Measures how long the thread of a receiver (the window's thread) goes without answering: another thread
-// posts it a call every few milliseconds, waits for the answer, and keeps the longest wait. Posted calls are
-// what a thread that keeps its windows painted still delivers while it holds the user's input back.
+// posts it a call every few milliseconds while pinging is on, waits for the answer, and keeps the longest
+// wait. Posted calls are what a thread that keeps its windows painted still delivers while it holds the
+// user's input back. The pinging thread lives as long as the object, so that it keeps the allocator's arena
+// it started with (a thread started later may take over the arena of a report just let go).
 class ThreadPinger
 {
 public:
@@ -29,7 +31,11 @@ private:
         std::mutex mutex;
         std::condition_variable changed;
         long long answered = 0;          // the number of the last ping answered
-        bool stopping = false;
+        bool pinging = false;
+        bool ending = false;
+        double longest = 0;
+        long long stopped = 0;           // stops acknowledged by the pinging thread
+        long long stops = 0;
     };
 
     void run();
@@ -38,5 +44,4 @@ private:
     std::chrono::milliseconds m_interval;
     std::shared_ptr<Shared> m_shared;
     std::thread m_thread;
-    double m_longest = 0;
 };

@@ -38,7 +38,6 @@ public:
     {
         std::unique_lock lock(m_mutex);
         m_waiting.push_back(std::move(release));
-        ++m_added;
         if (m_running)
             return;
         m_running = true;
@@ -52,42 +51,36 @@ public:
 
     void waitUntilDone()
     {
+        // Releases may hand over more (pages that held a document): wait until none is left.
         std::unique_lock lock(m_mutex);
-        const unsigned long long added = m_added;
-        m_changed.wait(lock, [&] { return m_done >= added; });
+        m_changed.wait(lock, [this] { return !m_running && m_waiting.empty(); });
     }
 
 private:
     void run()
     {
         std::unique_lock lock(m_mutex);
-        for (;;) {
-            if (m_waiting.empty()) {
-                lock.unlock();
-                releaseFreedMemory();
-                lock.lock();
-                if (m_waiting.empty()) {
-                    m_running = false;
-                    m_changed.notify_all();
-                    return;
-                }
-            }
+        while (!m_waiting.empty()) {
             std::function<void()> release = std::move(m_waiting.front());
             m_waiting.pop_front();
             lock.unlock();
             release();
             release = nullptr;
             lock.lock();
-            ++m_done;
+            if (m_waiting.empty()) {
+                lock.unlock();
+                releaseFreedMemory();
+                lock.lock();
+            }
             m_changed.notify_all();
         }
+        m_running = false;
+        m_changed.notify_all();
     }
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_waiting;
-    unsigned long long m_added = 0;
-    unsigned long long m_done = 0;
     bool m_running = false;
     std::thread m_thread;
 };

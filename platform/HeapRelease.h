@@ -13,5 +13,5 @@ void releaseFreedMemory();
 // Whatever is still handed over when the program ends is released before it ends.
 void releaseInBackground(std::function<void()> release);
 
-// Waits until everything handed to releaseInBackground so far has been released.
+// Waits until everything handed to releaseInBackground so far has been released and the pages handed back.
 void waitForBackgroundRelease();
