@@ -1,11 +1,16 @@
 #include "core/EksportCSV.h"
 
+#include "core/TObiektQZ.h"
 #include "core/TObiektyQZ.h"
 #include "platform/Codec.h"
+#include "platform/OrderedParallel.h"
 #include "platform/TextEncoding.h"
 #include "platform/ZapisPliku.h"
 
 #include <QStringEncoder>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,17 +49,15 @@ struct KodKolumny {
     bool kwota = false;
 };
 
-// The export in one encoding: Windows-1250, or UTF-8 after a byte-order mark. False when Windows-1250 was
-// asked for and some value cannot be held in it, or only as a byte that the code page leaves undefined, or
-// the bytes would be read back as UTF-8.
-bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny,
-                    const QList<KodKolumny> &kody, bool tylkoWidoczne, QChar separator, bool utf8, QByteArray &wynik)
+// The lines of the books from..to-1 of the list (only the visible ones when asked), numbered from numer on,
+// in one encoding. False when Windows-1250 was asked for and some value cannot be held in it, or only as a
+// byte that the code page leaves undefined.
+bool zakodujCzesc(const QList<TObiektQZ *> &ksiazki, qsizetype od, qsizetype do_, const QList<KodKolumny> &kody,
+                  bool tylkoWidoczne, QChar separator, bool utf8, int numer, QString linie, QByteArray &wynik)
 {
     constexpr int kodNumeru = -1;
     const QLatin1String koniecLinii("\r\n");
     QStringEncoder koder = utf8 ? QStringEncoder(QStringEncoder::Utf8) : QStringEncoder("windows-1250");
-    wynik = utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    QString linie;
     // The text is encoded in parts, so that the whole export is never held twice as wide text.
     constexpr qsizetype porcja = 1 << 20;
     auto zakoduj = [&] {
@@ -64,16 +67,8 @@ bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &
         linie.clear();
         return !koder.hasError();
     };
-
-    for (qsizetype k = 0; k < kolumny.size(); ++k) {
-        if (k > 0)
-            linie.append(separator);
-        dopiszCytat(linie, kolumny[k].Naglowek);
-    }
-    linie.append(koniecLinii);
-
-    int numer = 1;
-    for (const TObiektQZ *ksiazka : katalog.Obiekty()) {
+    for (qsizetype i = od; i < do_; ++i) {
+        const TObiektQZ *ksiazka = ksiazki[i];
         if (tylkoWidoczne && !ksiazka->Widoczny())
             continue;
         for (qsizetype k = 0; k < kody.size(); ++k) {
@@ -92,8 +87,56 @@ bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &
         if (linie.size() >= porcja && !zakoduj())
             return false;
     }
+    return zakoduj();
+}
+
+// The export in one encoding: Windows-1250, or UTF-8 after a byte-order mark. A large catalogue is encoded
+// in parts of consecutive books on every core, each numbered from where the part before it ends. False when
+// Windows-1250 was asked for and some value cannot be held in it, or only as a byte that the code page
+// leaves undefined, or the bytes would be read back as UTF-8.
+bool zakodujEksport(const TObiektyQZ &katalog, const QList<KolumnaEksportuCSV> &kolumny,
+                    const QList<KodKolumny> &kody, bool tylkoWidoczne, QChar separator, bool utf8, QByteArray &wynik)
+{
+    QString naglowek;
+    for (qsizetype k = 0; k < kolumny.size(); ++k) {
+        if (k > 0)
+            naglowek.append(separator);
+        dopiszCytat(naglowek, kolumny[k].Naglowek);
+    }
+    naglowek.append(QLatin1String("\r\n"));
+
+    const QList<TObiektQZ *> &ksiazki = katalog.Obiekty();
+    const qsizetype n = ksiazki.size();
+    const int czesci = katalog.CzyDuzy() ? (katalog.Watki > 0 ? katalog.Watki : threadsForAllCores()) : 1;
+    std::vector<int> numery(size_t(czesci) + 1, 1);   // the running number each part starts from
+    for (int c = 0; c < czesci; ++c) {
+        int wCzesci = 0;
+        for (qsizetype i = n * c / czesci; i < n * (c + 1) / czesci; ++i)
+            wCzesci += !tylkoWidoczne || ksiazki[i]->Widoczny() ? 1 : 0;
+        numery[size_t(c) + 1] = numery[size_t(c)] + wCzesci;
+    }
+    if (czesci > 1)
+        FormatujKwote(0);   // the money pattern is made here; the parts only read it
+    std::vector<QByteArray> bajty(static_cast<size_t>(czesci));
+    std::vector<char> udane(static_cast<size_t>(czesci), 0);
+    runParts(czesci, [&](int c) {
+        udane[size_t(c)] = zakodujCzesc(ksiazki, n * c / czesci, n * (c + 1) / czesci, kody, tylkoWidoczne,
+                                        separator, utf8, numery[size_t(c)], c == 0 ? naglowek : QString(),
+                                        bajty[size_t(c)]);
+    });
+    if (std::find(udane.begin(), udane.end(), 0) != udane.end())
+        return false;
+    wynik = utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    qsizetype razem = wynik.size();
+    for (const QByteArray &b : bajty)
+        razem += b.size();
+    wynik.reserve(razem);
+    for (QByteArray &b : bajty) {
+        wynik.append(b);
+        b.clear();
+    }
     // Windows-1250 bytes that would be read back as UTF-8 ("Ă©" as "é") are written as UTF-8 instead.
-    return zakoduj() && (utf8 || !TextEncoding::readsAsUtf8(wynik));
+    return utf8 || !TextEncoding::readsAsUtf8(wynik);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "core/Bazaunit.h"
 #include "core/Sortowanie.h"
+#include "core/EksportCSV.h"
 #include "core/SzukanieOsob.h"
 #include "platform/HeapRelease.h"
 #include "platform/WorkAside.h"
@@ -155,6 +156,49 @@ private slots:
             zlapany = true;
         }
         QVERIFY(zlapany);
+    }
+
+    // The CSV export of a large catalogue, encoded in parts on several threads, is byte for byte the export
+    // made on one: all books or the visible ones, Windows-1250 or, with a letter it lacks, UTF-8.
+    void csvExportOnThreadsAsOnOne_data()
+    {
+        QTest::addColumn<bool>("tylkoWidoczne");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("every book") << false << false;
+        QTest::newRow("visible books") << true << false;
+        QTest::newRow("visible books, UTF-8") << true << true;
+    }
+
+    void csvExportOnThreadsAsOnOne()
+    {
+        QFETCH(bool, tylkoWidoczne);
+        QFETCH(bool, utf8);
+        ukryjCo13(k());
+        TObiektQZ *pozna = k().PobierzObiekt(DuzaLiczba - 7, false);
+        const QString tytul = pozna->Wartosc(2).toString();
+        if (utf8)
+            pozna->UstawWartosc(2, QStringLiteral("Война и мир"));
+        QList<KolumnaEksportuCSV> kolumny;
+        for (const int kod : {-1, 2, 4, 9, 16, 28, 34})
+            kolumny.append({QStringLiteral("K%1").arg(kod), QString::number(kod)});
+        auto eksport = [&](int watki) {
+            k().Watki = watki;
+            QByteArray bajty;
+            QString blad;
+            bool wUtf8 = false;
+            const bool ok = ZbudujEksportCSV(k(), kolumny, tylkoWidoczne, QLatin1Char(';'), bajty, blad, &wUtf8);
+            k().Watki = 0;
+            return ok && wUtf8 == utf8 ? bajty : QByteArray();
+        };
+        const QByteArray jeden = eksport(1);
+        const QByteArray siedem = eksport(7);
+        const QByteArray osiem = eksport(8);
+        pozna->UstawWartosc(2, tytul);
+        const int ostatni = tylkoWidoczne ? k().LiczbaObiektow(true) : DuzaLiczba;
+        QVERIFY(jeden.contains("\r\n\"" + QByteArray::number(ostatni) + "\";"));
+        QVERIFY(!jeden.contains("\r\n\"" + QByteArray::number(ostatni + 1) + "\";"));
+        QVERIFY(siedem == jeden);
+        QVERIFY(osiem == jeden);
     }
 
     // Releases run on another thread, in the order handed over, and the caller can wait for them.
