@@ -545,6 +545,50 @@ private slots:
         for (int r = 0; r < 3; ++r)
             QVERIFY2(obok.rtf[r] == tuTaj.rtf[r], qPrintable(QStringLiteral("report %1").arg(r)));
     }
+
+    // Built in parts on several threads, the detailed report and a large group of the list report are the
+    // report built on one: the same document, numbered and paged alike.
+    void reportsBuiltOnThreadsAsOnOne()
+    {
+        for (int i = 1; i <= 2111; ++i) {
+            TObiektQZ *k = dodaj(katalog, i,
+                                 {{2, QStringLiteral("Tytuł %1").arg(i)},
+                                  {4, QStringLiteral("Autor %1").arg(i % 17)},
+                                  {9, QString::number(1950 + i % 70)},
+                                  {34, QString::number(1000 + i * 37)},
+                                  {31, i % 3 ? QString() : QStringLiteral("Uwaga pierwsza.\r\nUwaga druga.")}});
+            if (i % 5 == 0)
+                k->UstawWidocznosc(0);
+            if (i % 97 == 0)
+                k->Zdjecia = {{QStringLiteral("okładka"), photo(i % 6), QStringLiteral("1")},
+                              {QStringLiteral("grzbiet"), photo(i % 6 + 1), QStringLiteral("1")}};
+        }
+        RaportStatystyka p = detailed();
+        p.WszystkieZdjecia = true;
+        p.NowaStrona = false;
+        p.Tytul = QStringLiteral("Lista");
+        p.Kolumny = {{QStringLiteral("LP"), -1, 30}, {QStringLiteral("Tytuł"), 50, 180},
+                     {QStringLiteral("Uwagi"), 20, 120}};
+        OpcjeGrupowania opcje;
+        opcje.TylkoWidoczne = true;
+        opcje.ZbierajNumery = true;
+        const ListaGrup grupy = GrupujObiekty(katalog, opcje);
+        auto zbuduj = [&](int watki) {
+            katalog.Watki = watki;
+            QList<QByteArray> rtf;
+            forma.TworzRaportSzczegolowy(&p);
+            rtf << RtfWriter::toRtf(*forma.RichViewEdit1);
+            forma.TworzListeObiektow(&p, &grupy);
+            rtf << RtfWriter::toRtf(*forma.RichViewEdit1);
+            katalog.Watki = 0;
+            return rtf;
+        };
+        const QList<QByteArray> jeden = zbuduj(1);
+        QVERIFY(jeden[0].contains("1689) Tytu"));
+        QVERIFY(!jeden[0].contains("1690) Tytu"));
+        QVERIFY(zbuduj(7) == jeden);
+        QVERIFY(zbuduj(8) == jeden);
+    }
 };
 
 SHELVIO_TEST_MAIN_GUI(ReportBuildersTest)

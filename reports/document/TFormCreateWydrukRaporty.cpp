@@ -3,6 +3,9 @@
 #include "core/OpisSekcji.h"
 #include "core/Zmienneglobalne.h"
 #include "platform/OrderedParallel.h"
+
+#include <iterator>
+#include <vector>
 #include "reports/document/SkalujZdjecie.h"
 
 namespace {
@@ -23,6 +26,8 @@ enum Akapit {
 constexpr int SzerokoscZdjecia = 150;
 // From this many rows on, a group of the list report is filled on every core.
 constexpr int WierszeNaWatek = 2000;
+// From this many books on, the detailed report is built on every core.
+constexpr int KsiazkiNaWatek = 2000;
 
 std::shared_ptr<ReportTable> tabelaZRamkami(int wiersze, int kolumny)
 {
@@ -47,6 +52,12 @@ void liczbaKomorki(ReportTable &t, int wiersz, int kolumna, const QString &tekst
     t.cell(wiersz, kolumna).noWrap = true;
 }
 
+// The catalogue's threads of a pass (0: one per core).
+int watkiRaportu(const TObiektyQZ &katalog)
+{
+    return katalog.Watki > 0 ? katalog.Watki : threadsForAllCores();
+}
+
 bool doWydruku(const TPlikM &plik, bool wszystkie)
 {
     return wszystkie || plik.NaWydruku == QLatin1String("1");
@@ -56,7 +67,7 @@ bool doWydruku(const TPlikM &plik, bool wszystkie)
 class WierszeZdjec
 {
 public:
-    WierszeZdjec(TFormCreateWydruk &forma) : m_forma(forma) {}
+    WierszeZdjec(TFormCreateWydruk &forma, ReportFlow &dok) : m_forma(forma), m_dok(dok) {}
 
     void dodaj(std::shared_ptr<const ReportPicture> zdjecie)
     {
@@ -73,13 +84,14 @@ public:
     void zamknij()
     {
         if (m_tabela)
-            m_forma.RichViewEdit1->body.addTable(m_tabela);
+            m_dok.addTable(m_tabela);
         m_tabela.reset();
         m_kolumna = 0;
     }
 
 private:
     TFormCreateWydruk &m_forma;
+    ReportFlow &m_dok;
     std::shared_ptr<ReportTable> m_tabela;
     int m_kolumna = 0;
 };
@@ -88,10 +100,7 @@ private:
 
 void TFormCreateWydruk::budujRaportSzczegolowy(const RaportStatystyka *p)
 {
-    ReportFlow &dok = RichViewEdit1->body;
     const TObiektyQZ &katalog = *Ksiegozbior.Kolekcja;
-    OpisSekcji opis;
-    int n = 1;
 
     auto wZakresie = [p](const TObiektQZ &k) {
         return !((p->PozycjeFiltru && !k.Widoczny()) || (p->ZaznaczonaPozycja && k.Numer != p->NumerZaznaczonego));
@@ -113,111 +122,144 @@ void TFormCreateWydruk::budujRaportSzczegolowy(const RaportStatystyka *p)
             wszystkieZdjecia += zdjeciaDoWydruku(*k);
     }
     const auto obrazy = WczytajZdjeciaRaportu(wszystkieZdjecia, SzerokoscZdjecia);
-    size_t pierwszeZdjecie = 0;
 
-    for (int i = 0; i < katalog.LiczbaObiektow(false); ++i) {
-        const TObiektQZ &ksiazka = *katalog.PobierzObiekt(i, false);
-        if (!wZakresie(ksiazka))
-            continue;
-        const QStringList zdjecia = zdjeciaDoWydruku(ksiazka);
-        auto obraz = [&](qsizetype z) { return obrazy[pierwszeZdjecie + size_t(z)]; };
-
-        QString tytul = opis.ZlozOpisSekcji(ksiazka, 0, false, QString(), false, false);
-        if (p->NumerWTytule)
-            tytul = QString::number(n) + QStringLiteral(") ") + tytul;
-        if (n == 1 || p->NowaStrona) {
-            dok.addParagraph(tytul, TekstNazwa, AkapitLewy);
-            if (n > 1)
-                RichViewEdit1->setPageBreakBefore(dok.count() - 1);
-            dok.addParagraph(QString(), TekstNaglowek, AkapitLewy);
-        } else {
-            dok.addParagraph(tytul, TekstNazwa, AkapitTytulObnizony);
+    // The books are built in parts of consecutive books on every core, each part into a flow of its own that
+    // starts at the running number and the photo where the part before it ends.
+    const int liczba = katalog.LiczbaObiektow(false);
+    const int czesci = liczba >= KsiazkiNaWatek ? watkiRaportu(katalog) : 1;
+    std::vector<int> numery(size_t(czesci) + 1, 1);
+    std::vector<size_t> zdjeciaOd(size_t(czesci) + 1, 0);
+    for (int c = 0; c < czesci; ++c) {
+        numery[size_t(c) + 1] = numery[size_t(c)];
+        zdjeciaOd[size_t(c) + 1] = zdjeciaOd[size_t(c)];
+        for (int i = liczba * c / czesci; i < liczba * (c + 1) / czesci; ++i) {
+            const TObiektQZ &k = *katalog.PobierzObiekt(i, false);
+            if (wZakresie(k)) {
+                ++numery[size_t(c) + 1];
+                zdjeciaOd[size_t(c) + 1] += size_t(zdjeciaDoWydruku(k).size());
+            }
         }
+    }
+    std::vector<ReportFlow> przeplywy(static_cast<size_t>(czesci));
+    const auto budujCzesc = [&](int c) {
+        ReportFlow &dok = przeplywy[size_t(c)];
+        OpisSekcji opis;
+        int n = numery[size_t(c)];
+        size_t pierwszeZdjecie = zdjeciaOd[size_t(c)];
+        for (int i = liczba * c / czesci; i < liczba * (c + 1) / czesci; ++i) {
+            const TObiektQZ &ksiazka = *katalog.PobierzObiekt(i, false);
+            if (!wZakresie(ksiazka))
+                continue;
+            const QStringList zdjecia = zdjeciaDoWydruku(ksiazka);
+            auto obraz = [&](qsizetype z) { return obrazy[pierwszeZdjecie + size_t(z)]; };
 
-        std::shared_ptr<ReportTable> naglowek;
-        std::shared_ptr<ReportTable> sekcje;
-        for (int s = 0; s < katalog.LiczbaSekcji(); ++s) {
-            const TOpisAtr &sekcja = *katalog.PobierzSekcje(s);
-            const int kod = sekcja.Id;
-            if (kod == 20 || kod == 22 || kod == 23 || kod == 30)
-                continue;
-            const QString tekst = opis.ZlozOpisSekcji(ksiazka, kod, false, sekcja.Nazwa, false, false);
-            if (tekst.isEmpty())
-                continue;
-            if (!sekcje) {
-                if (!zdjecia.isEmpty()) {
-                    naglowek = std::make_shared<ReportTable>(1, 2);
-                    naglowek->cell(0, 0).bestWidth = 180;
-                    naglowek->cell(0, 1).bestWidth = 410;
-                }
-                sekcje = std::make_shared<ReportTable>(1, 2);
-                sekcje->setHorizontalPadding(2);
-                sekcje->cell(0, 0).bestWidth = 100;
-                sekcje->cell(0, 1).bestWidth = 310;
+            QString tytul = opis.ZlozOpisSekcji(ksiazka, 0, false, QString(), false, false);
+            if (p->NumerWTytule)
+                tytul = QString::number(n) + QStringLiteral(") ") + tytul;
+            if (n == 1 || p->NowaStrona) {
+                dok.addParagraph(tytul, TekstNazwa, AkapitLewy);
+                if (n > 1)
+                    dok.items.back().pageBreakBefore = true;
+                dok.addParagraph(QString(), TekstNaglowek, AkapitLewy);
             } else {
-                sekcje->insertRows(sekcje->rowCount(), 1);
+                dok.addParagraph(tytul, TekstNazwa, AkapitTytulObnizony);
             }
-            const int w = sekcje->rowCount() - 1;
-            tekstKomorki(*sekcje, w, 0, sekcja.Nazwa + QLatin1Char(':'), TekstNormalBold, AkapitPrawy);
-            tekstKomorki(*sekcje, w, 1, tekst, TekstZwykly, AkapitLewy);
-        }
-        if (naglowek) {
-            ReportCell &prawa = naglowek->cell(0, 1);
-            prawa.valign = ReportCell::VAlign::Top;
-            prawa.content.clear();
-            prawa.content.addTable(sekcje, QStringLiteral("podtabela"));
-            prawa.content.items.back().paragraphStyle = AkapitLewy;
-            dok.addTable(naglowek);
-            dok.items.back().paragraphStyle = AkapitSrodek;
-        } else if (sekcje) {
-            dok.addTable(sekcje);
-            dok.items.back().paragraphStyle = AkapitLewy;
-        }
 
-        auto dolaczTekst = [&](int kod, bool drukuj, const QString &tytulSekcji) {
-            if (!drukuj)
-                return;
-            const QString tekst = opis.ZlozOpisSekcji(ksiazka, kod, false, QString(), false, false);
-            if (tekst.isEmpty())
-                return;
-            dok.addParagraph(tytulSekcji, TekstNaglowek, AkapitNaglowek);
-            dok.addLines(tekst, TekstZwykly, AkapitLewy, AkapitLewy);
-        };
-        dolaczTekst(20, p->DrukujUwagi, QStringLiteral("Uwagi:"));
-        dolaczTekst(23, p->DrukujRecenzje, QStringLiteral("Recenzje:"));
-
-        if (p->DrukujDokumenty) {
-            int k = 0;
-            for (const TPlikM &d : ksiazka.Dokumenty) {
-                if (!doWydruku(d, p->WszystkieDokumenty))
+            std::shared_ptr<ReportTable> naglowek;
+            std::shared_ptr<ReportTable> sekcje;
+            for (int s = 0; s < katalog.LiczbaSekcji(); ++s) {
+                const TOpisAtr &sekcja = *katalog.PobierzSekcje(s);
+                const int kod = sekcja.Id;
+                if (kod == 20 || kod == 22 || kod == 23 || kod == 30)
                     continue;
-                if (k++ == 0)
-                    dok.addParagraph(QStringLiteral("Dokumenty:"), TekstNaglowek, AkapitNaglowek);
-                dok.addParagraph(QStringLiteral("%1) %2  [%3]").arg(k).arg(d.Nazwa, d.Sciezka), TekstZwykly,
-                                 AkapitLewy);
-            }
-        }
-
-        if (!zdjecia.isEmpty()) {
-            // Without a heading table the first photo has no place beside the sections: it opens the rows.
-            const bool wNaglowku = naglowek != nullptr;
-            if (zdjecia.size() > 1 || !wNaglowku)
-                dok.addParagraph(QStringLiteral("Zdjęcia:"), TekstNaglowek, AkapitNaglowek);
-            WierszeZdjec wiersze(*this);
-            for (qsizetype z = 0; z < zdjecia.size(); ++z) {
-                if (z == 0 && wNaglowku) {
-                    DodajZdjecie(obraz(z), -1, naglowek.get(), 0, 0);
-                    ReportCell &lewa = naglowek->cell(0, 0);
-                    lewa.content.setParagraphStyleToAll(AkapitSrodek);
-                    lewa.valign = ReportCell::VAlign::Top;
+                const QString tekst = opis.ZlozOpisSekcji(ksiazka, kod, false, sekcja.Nazwa, false, false);
+                if (tekst.isEmpty())
+                    continue;
+                if (!sekcje) {
+                    if (!zdjecia.isEmpty()) {
+                        naglowek = std::make_shared<ReportTable>(1, 2);
+                        naglowek->cell(0, 0).bestWidth = 180;
+                        naglowek->cell(0, 1).bestWidth = 410;
+                    }
+                    sekcje = std::make_shared<ReportTable>(1, 2);
+                    sekcje->setHorizontalPadding(2);
+                    sekcje->cell(0, 0).bestWidth = 100;
+                    sekcje->cell(0, 1).bestWidth = 310;
                 } else {
-                    wiersze.dodaj(obraz(z));
+                    sekcje->insertRows(sekcje->rowCount(), 1);
+                }
+                const int w = sekcje->rowCount() - 1;
+                tekstKomorki(*sekcje, w, 0, sekcja.Nazwa + QLatin1Char(':'), TekstNormalBold, AkapitPrawy);
+                tekstKomorki(*sekcje, w, 1, tekst, TekstZwykly, AkapitLewy);
+            }
+            if (naglowek) {
+                ReportCell &prawa = naglowek->cell(0, 1);
+                prawa.valign = ReportCell::VAlign::Top;
+                prawa.content.clear();
+                prawa.content.addTable(sekcje, QStringLiteral("podtabela"));
+                prawa.content.items.back().paragraphStyle = AkapitLewy;
+                dok.addTable(naglowek);
+                dok.items.back().paragraphStyle = AkapitSrodek;
+            } else if (sekcje) {
+                dok.addTable(sekcje);
+                dok.items.back().paragraphStyle = AkapitLewy;
+            }
+
+            auto dolaczTekst = [&](int kod, bool drukuj, const QString &tytulSekcji) {
+                if (!drukuj)
+                    return;
+                const QString tekst = opis.ZlozOpisSekcji(ksiazka, kod, false, QString(), false, false);
+                if (tekst.isEmpty())
+                    return;
+                dok.addParagraph(tytulSekcji, TekstNaglowek, AkapitNaglowek);
+                dok.addLines(tekst, TekstZwykly, AkapitLewy, AkapitLewy);
+            };
+            dolaczTekst(20, p->DrukujUwagi, QStringLiteral("Uwagi:"));
+            dolaczTekst(23, p->DrukujRecenzje, QStringLiteral("Recenzje:"));
+
+            if (p->DrukujDokumenty) {
+                int k = 0;
+                for (const TPlikM &d : ksiazka.Dokumenty) {
+                    if (!doWydruku(d, p->WszystkieDokumenty))
+                        continue;
+                    if (k++ == 0)
+                        dok.addParagraph(QStringLiteral("Dokumenty:"), TekstNaglowek, AkapitNaglowek);
+                    dok.addParagraph(QStringLiteral("%1) %2  [%3]").arg(k).arg(d.Nazwa, d.Sciezka), TekstZwykly,
+                                     AkapitLewy);
                 }
             }
-            wiersze.zamknij();
+
+            if (!zdjecia.isEmpty()) {
+                // Without a heading table the first photo has no place beside the sections: it opens the rows.
+                const bool wNaglowku = naglowek != nullptr;
+                if (zdjecia.size() > 1 || !wNaglowku)
+                    dok.addParagraph(QStringLiteral("Zdjęcia:"), TekstNaglowek, AkapitNaglowek);
+                WierszeZdjec wiersze(*this, dok);
+                for (qsizetype z = 0; z < zdjecia.size(); ++z) {
+                    if (z == 0 && wNaglowku) {
+                        DodajZdjecie(obraz(z), -1, naglowek.get(), 0, 0);
+                        ReportCell &lewa = naglowek->cell(0, 0);
+                        lewa.content.setParagraphStyleToAll(AkapitSrodek);
+                        lewa.valign = ReportCell::VAlign::Top;
+                    } else {
+                        wiersze.dodaj(obraz(z));
+                    }
+                }
+                wiersze.zamknij();
+            }
+            pierwszeZdjecie += size_t(zdjecia.size());
+            ++n;
         }
-        pierwszeZdjecie += size_t(zdjecia.size());
-        ++n;
+    };
+    runParts(czesci, budujCzesc);
+    ReportFlow &calosc = RichViewEdit1->body;
+    size_t pozycji = 0;
+    for (const ReportFlow &f : przeplywy)
+        pozycji += f.items.size();
+    calosc.items.reserve(calosc.items.size() + pozycji);
+    for (ReportFlow &f : przeplywy) {
+        std::move(f.items.begin(), f.items.end(), std::back_inserter(calosc.items));
+        f.clear();
     }
 }
 
@@ -241,7 +283,7 @@ void TFormCreateWydruk::budujListeObiektow(const RaportStatystyka *p, const List
         }
         // Rows fill cells of their own: a large group is filled on every core, a part of rows each.
         const int wiersze = int(numery.size());
-        const int czesci = wiersze >= WierszeNaWatek ? threadsForAllCores() : 1;
+        const int czesci = wiersze >= WierszeNaWatek ? watkiRaportu(katalog) : 1;
         runParts(czesci, [&](int c) {
             OpisSekcji opisCzesci;
             for (int i = wiersze * c / czesci; i < wiersze * (c + 1) / czesci; ++i) {
