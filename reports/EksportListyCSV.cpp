@@ -27,9 +27,9 @@ void ZapiszListeJakoCSV(const QList<KolumnaEksportuCSV> &kolumny, bool pozycjeFi
                         katalog.Czekanie);
     }
     if (zapisany && wUtf8)
-        Prompts::current().message(QStringLiteral("Plik został utworzony\nNiektóre wartości zawierają znaki, których "
-                                                  "nie ma w kodowaniu Windows-1250, dlatego plik zapisano "
-                                                  "w kodowaniu UTF-8."));
+        Prompts::current().message(QStringLiteral("Plik został utworzony\nNiektórych wartości nie da się zapisać w "
+                                                  "kodowaniu Windows-1250 tak, by odczytały się bez zmian, "
+                                                  "dlatego plik zapisano w kodowaniu UTF-8."));
     else if (zapisany)
         Prompts::current().message(QStringLiteral("Plik został utworzony"));
     else

@@ -74,18 +74,37 @@ private slots:
         QVERIFY(tekst.endsWith(ostatnia));
     }
 
+    void saysWhenTheFileIsWrittenInUtf8_data()
+    {
+        QTest::addColumn<bool>("tylkoTaKsiazka");
+        QTest::addColumn<QString>("naglowek");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QByteArray>("numer");
+        QTest::newRow("a letter Windows-1250 lacks")
+            << false << QStringLiteral("Tytuł") << QStringLiteral("Мастер и Маргарита") << QByteArray("27");
+        // "Ă©" in Windows-1250 is the UTF-8 of "é": in a file of nothing else, it would read back changed.
+        QTest::newRow("Windows-1250 bytes that read as UTF-8")
+            << true << QStringLiteral("Title") << QStringLiteral("Ă©") << QByteArray("1");
+    }
+
     void saysWhenTheFileIsWrittenInUtf8()
     {
-        TestSupport::dodaj(*Ksiegozbior.Kolekcja, 9001, {{2, QStringLiteral("Мастер и Маргарита")}});
+        QFETCH(bool, tylkoTaKsiazka);
+        QFETCH(QString, naglowek);
+        QFETCH(QString, tytul);
+        QFETCH(QByteArray, numer);
+        if (tylkoTaKsiazka)
+            Ksiegozbior.Kolekcja->WyczyscObiekty();
+        TestSupport::dodaj(*Ksiegozbior.Kolekcja, 9001, {{2, tytul}});
         const QString sciezka = m_katalog.filePath(QStringLiteral("utf8.csv"));
         ScriptedPrompts prompts;
         prompts.expectSaveFile(sciezka).expectMessage(
-            QStringLiteral("Plik został utworzony\nNiektóre wartości zawierają znaki, których nie ma w kodowaniu "
-                           "Windows-1250, dlatego plik zapisano w kodowaniu UTF-8."));
-        ZapiszListeJakoCSV(kolumny, false);
+            QStringLiteral("Plik został utworzony\nNiektórych wartości nie da się zapisać w kodowaniu Windows-1250 "
+                           "tak, by odczytały się bez zmian, dlatego plik zapisano w kodowaniu UTF-8."));
+        ZapiszListeJakoCSV({kolumny.first(), {naglowek, QStringLiteral("2")}}, false);
         const QByteArray bajty = czytaj(sciezka);
-        QVERIFY(bajty.startsWith("\xEF\xBB\xBF\"LP\";\"Tytuł\"\r\n"));
-        QVERIFY(QString::fromUtf8(bajty).endsWith(QStringLiteral("\"27\";\"Мастер и Маргарита\"\r\n")));
+        QVERIFY(bajty.startsWith("\xEF\xBB\xBF\"LP\";\"" + naglowek.toUtf8() + "\"\r\n"));
+        QVERIFY(bajty.endsWith("\"" + numer + "\";\"" + tytul.toUtf8() + "\"\r\n"));
     }
 
     void cancelAndFailuresWriteNothing()
