@@ -1,12 +1,15 @@
 // The longest the window stops answering while the user browses a catalogue of many different values and
 // huge ones: 100,000 books of which 80,000 have an author of their own, one book with a 50 MB note and
-// one with a 100 MB title. Each operation runs on the window's thread as the user sets it off, painting
-// included; the reference is opening the same file in the same run, so the ratios compare across runs.
+// one with a 100 MB title. Each operation runs as the user sets it off, painting included, and its figure
+// is the longest stretch the window's thread did not answer (another thread pings it); the whole step's
+// time goes to the counter step_ms. The reference is the time of opening the same file in the same run, so
+// the ratios compare across runs.
 //   shelvio_bench_freezes [--data_dir=FOLDER] [Google Benchmark flags]
 #include "bench/BenchData.h"
 #include "bench/BenchProgram.h"
 #include "bench/CatalogueGenerator.h"
 #include "bench/TableReporter.h"
+#include "bench/ThreadPinger.h"
 #include "core/DGBaza.h"
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/CatalogueList.h"
@@ -23,7 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -31,6 +36,8 @@ constexpr int ksiazek = 100000;
 constexpr int roznychAutorow = 80000;
 constexpr int numerUwag = 50;        // the book with the 50 MB note
 constexpr int numerTytulu = 60;      // the book with the 100 MB title
+
+ThreadPinger *pinger = nullptr;
 
 QString plik()
 {
@@ -95,10 +102,33 @@ int numerKsiazki(int pozycja)
     return katalog().PobierzObiekt(pozycja, false)->Numer;
 }
 
+// Runs the step with the pinger on and takes as the iteration's time the longest stretch the window's thread
+// did not answer (the whole step's time when unanswered is false), then undoes the step, untimed. step_ms gets
+// the mean whole step.
+void measure(benchmark::State &state, const std::function<void()> &step, const std::function<void()> &undo = {},
+             bool unanswered = true)
+{
+    double wholeSteps = 0;
+    for (auto _ : state) {
+        pinger->start();
+        const auto started = std::chrono::steady_clock::now();
+        step();
+        QCoreApplication::processEvents();
+        const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double longest = pinger->stop() / 1e3;
+        state.SetIterationTime(unanswered ? longest : whole);
+        wholeSteps += whole;
+        if (undo) {
+            undo();
+            QCoreApplication::processEvents();
+        }
+    }
+    state.counters["step_ms"] = wholeSteps * 1e3 / double(state.iterations());
+}
+
 void openFile(benchmark::State &state)
 {
-    for (auto _ : state)
-        otworz();
+    measure(state, otworz, {}, false);
     FormSlownikDrzew->WypelnijListeOdPoczatku(-1);
 }
 
@@ -106,14 +136,7 @@ void dropDown(benchmark::State &state, LabelledCombo *TFormSlownikDrzew::*pole)
 {
     otwarty();
     QComboBox *combo = (FormSlownikDrzew->*pole)->comboBox();
-    for (auto _ : state) {
-        combo->showPopup();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        combo->hidePopup();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    measure(state, [combo] { combo->showPopup(); }, [combo] { combo->hidePopup(); });
     state.counters["items"] = combo->count();
 }
 
@@ -121,11 +144,10 @@ void authorGrouping(benchmark::State &state)
 {
     otwarty();
     QComboBox *grupy = FormSlownikDrzew->PanelGrupy->AdvComboBoxFiltrGrupa;
-    for (auto _ : state) {
+    measure(state, [grupy] {
         grupy->setCurrentIndex(1);
         emit grupy->activated(1);
-        QCoreApplication::processEvents();
-    }
+    });
 }
 
 void hugeNoteSelected(benchmark::State &state)
@@ -133,14 +155,8 @@ void hugeNoteSelected(benchmark::State &state)
     otwarty();
     const int uwagi = numerKsiazki(numerUwag);
     const int inna = numerKsiazki(0);
-    for (auto _ : state) {
-        FormSlownikDrzew->ListViewOsobySelectItem(uwagi);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        FormSlownikDrzew->ListViewOsobySelectItem(inna);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    measure(state, [uwagi] { FormSlownikDrzew->ListViewOsobySelectItem(uwagi); },
+            [inna] { FormSlownikDrzew->ListViewOsobySelectItem(inna); });
 }
 
 void hugeTitleListed(benchmark::State &state)
@@ -148,11 +164,10 @@ void hugeTitleListed(benchmark::State &state)
     otwarty();
     const int tytul = numerKsiazki(numerTytulu);
     CatalogueListView *lista = FormSlownikDrzew->PanelListy->ListViewOsoby;
-    for (auto _ : state) {
+    measure(state, [tytul, lista] {
         FormSlownikDrzew->WypelnijListe(tytul, true);
         lista->viewport()->repaint();
-        QCoreApplication::processEvents();
-    }
+    });
 }
 
 }
@@ -166,9 +181,11 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot write %s\n", qPrintable(plik()));
             return 1;
         }
+        ThreadPinger okno(FormSlownikDrzew);
+        pinger = &okno;
         const auto dodaj = [](const char *nazwa, auto funkcja) {
             benchmark::RegisterBenchmark(nazwa, funkcja)->Arg(ksiazek)->Unit(benchmark::kMillisecond)
-                ->Iterations(3)->UseRealTime();
+                ->Iterations(3)->UseManualTime();
         };
         dodaj("open the file", openFile);
         dodaj("\"Autor\" drop-down opened", [](benchmark::State &s) { dropDown(s, &TFormSlownikDrzew::ComboBoxAutor); });

@@ -34,6 +34,20 @@ std::uint32_t RozneTeksty::Numer(QStringView tekst, std::size_t skrot)
     }
 }
 
+bool RozneTeksty::Zawiera(QStringView tekst, std::size_t skrot) const
+{
+    if (m_miejsca.empty())
+        return false;
+    const std::size_t maska = m_miejsca.size() - 1;
+    for (std::size_t i = skrot & maska;; i = (i + 1) & maska) {
+        const std::uint32_t miejsce = m_miejsca[i];
+        if (miejsce == 0)
+            return false;
+        if (m_skroty[miejsce - 1] == skrot && m_teksty[miejsce - 1] == tekst)
+            return true;
+    }
+}
+
 void RozneTeksty::powieksz()
 {
     m_miejsca.assign(std::max<std::size_t>(64, 2 * m_miejsca.size()), 0);

@@ -17,6 +17,8 @@ public:
     // The number of the text, given it one when it is new.
     std::uint32_t Numer(QStringView tekst) { return Numer(tekst, Skrot(tekst)); }
     std::uint32_t Numer(QStringView tekst, std::size_t skrot);
+    // Whether the text has a number already; skrot is its Skrot.
+    bool Zawiera(QStringView tekst, std::size_t skrot) const;
 
     std::size_t Liczba() const { return m_teksty.size(); }
     QStringView Tekst(std::uint32_t numer) const { return m_teksty[numer]; }

@@ -314,22 +314,20 @@ bool TObiektyQZ::SprawdzDuplikat(int numer, const QString &uid, const QString &t
 
 namespace {
 
-// The distinct texts of one part of a catalogue's values, in the order first met. Each is copied once, when
-// first met: the copies lie close together, where the records' own texts are spread over the whole memory
-// (each look-up compares with the text kept).
+// The distinct texts of one part of a catalogue's values, numbered in the order first met. Each is copied
+// once, when first met: the copies lie close together, where the records' own texts are spread over the whole
+// memory (each look-up compares with the text kept). Each text is hashed once, for both.
 struct KawalkiCzesci {
-    std::vector<QStringView> teksty;
-    QSet<QStringView> widziane;
+    RozneTeksty rozne;
     std::deque<QString> kopie;
 
     void dodaj(QStringView tekst)
     {
-        if (widziane.contains(tekst))
+        const std::size_t skrot = RozneTeksty::Skrot(tekst);
+        if (rozne.Zawiera(tekst, skrot))
             return;
         kopie.push_back(tekst.toString());
-        tekst = kopie.back();
-        widziane.insert(tekst);
-        teksty.push_back(tekst);
+        rozne.Numer(kopie.back(), skrot);
     }
 };
 
@@ -405,11 +403,10 @@ void TObiektyQZ::ZbierzWartosci(int id, QStringList &cel, int tryb, qsizetype na
 
     // Then ranked in the locale's case-insensitive order on every core; of texts equal in that order the
     // first met stays.
-    std::vector<RozneTeksty> zbiory(wCzesciach.size());
-    for (size_t k = 0; k < wCzesciach.size(); ++k) {
-        for (QStringView tekst : wCzesciach[k].teksty)
-            zbiory[k].Numer(tekst);
-    }
+    std::vector<RozneTeksty> zbiory;
+    zbiory.reserve(wCzesciach.size());
+    for (KawalkiCzesci &czesc : wCzesciach)
+        zbiory.push_back(std::move(czesc.rozne));
     QCollator kolator = Porownanie::KopiaKolatora(Porownanie::KolatorUzytkownika());
     kolator.setCaseSensitivity(Qt::CaseInsensitive);
     std::uint32_t liczbaRang = 0;

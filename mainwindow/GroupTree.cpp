@@ -2,7 +2,8 @@
 
 #include "core/TObiektyQZ.h"
 #include "mainwindow/GroupTreeModel.h"
-#include "platform/ValueListModel.h"
+#include "mainwindow/ValueLists.h"
+#include "platform/TWaitCursor.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -81,14 +82,12 @@ void GroupTree::WypelnijDrzewo(int kod)
 {
     QTreeView *drzewo = TreeViewListaWartosci;
     const QSignalBlocker blokada(drzewo->selectionModel());
+    const TWaitCursor klepsydra(kod != -1 && m_katalog->CzyDuzy());
     if (kod == -1) {
         m_wezly->ustawKorzen();
     } else {
         const int atrybut = kod == -4 ? 4 : kod;
-        QStringList wartosci;
-        // One character more than a node shows: enough to show that a value goes on.
-        m_katalog->ZbierzWartosci(atrybut, wartosci, kod == -4 ? 2 : 1, ValueListModel::LongestShown + 1);
-        m_wezly->ustawWartosci(atrybut, wartosci);
+        m_wezly->ustawWartosci(atrybut, WartosciDoListy(*m_katalog, atrybut, kod == -4 ? 2 : 1));
     }
     drzewo->expandAll();
     drzewo->selectionModel()->clear();

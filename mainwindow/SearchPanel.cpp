@@ -1,8 +1,9 @@
 #include "mainwindow/SearchPanel.h"
 
 #include "core/TObiektyQZ.h"
+#include "mainwindow/ValueLists.h"
 #include "platform/LabelledCombo.h"
-#include "platform/ValueListModel.h"
+#include "platform/TWaitCursor.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -140,10 +141,8 @@ SzukanieOsob::Pola SearchPanel::Pola() const
 
 void SearchPanel::WypelnijListe(LabelledCombo *pole)
 {
-    QStringList wartosci;
-    // One character more than an item shows: enough to show that a value goes on.
-    m_katalog->ZbierzWartosci(Atrybut(pole), wartosci, 1, ValueListModel::LongestShown + 1);
-    pole->replaceValues(wartosci);
+    const TWaitCursor klepsydra(m_katalog->CzyDuzy());
+    pole->replaceValues(WartosciDoListy(*m_katalog, Atrybut(pole), 1));
 }
 
 void SearchPanel::WyczyscPola()
