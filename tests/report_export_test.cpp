@@ -5,6 +5,7 @@
 #include "reports/document/RtfWriter.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/TestMain.h"
+#include "support/ToolOutput.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,13 +108,7 @@ RtfReading readRtf(const QByteArray &rtf)
     return r;
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using TestSupport::toolOutput;
 
 std::shared_ptr<ReportDocument> pagesOfLines(int lines)
 {
@@ -345,9 +339,9 @@ private slots:
             QSKIP("LibreOffice is not installed");
         const QString path = dir.filePath(QStringLiteral("lo.rtf"));
         QVERIFY(RtfWriter::save(sample(), path));
-        run(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+        toolOutput(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                      QStringLiteral("--outdir"), dir.path(), path});
-        const QString text = run(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("lo.pdf")), QStringLiteral("-")});
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("lo.pdf")), QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Druga")));
         QVERIFY(text.contains(QStringLiteral("d2")));
     }
@@ -374,7 +368,7 @@ private slots:
         QCOMPARE(PdfExport::pageSizePoints(width, landscape), points);
         const QString path = dir.filePath(QStringLiteral("size.pdf"));
         QVERIFY(PdfExport::save(pagesOfLines(3), width, landscape, path));
-        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {path});
         const QRegularExpression size(QStringLiteral("Page size:\\s+%1 x %2 pts").arg(points.width()).arg(points.height()));
         QVERIFY2(info.contains(size), qPrintable(info));
     }
@@ -384,12 +378,12 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("stopka.pdf"));
         int calls = 0;
         QVERIFY(PdfExport::save(pagesOfLines(150), 0, false, path, nullptr, [&](int, int) { return ++calls > 0; }));
-        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {path});
         const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
         QVERIFY(pages >= 3);
         QCOMPARE(calls, pages);
         for (int i = 1; i <= pages; ++i) {
-            const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(i),
+            const QString text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(i),
                                      QStringLiteral("-l"), QString::number(i), path, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("-- Strona %1 z %2 --").arg(i).arg(pages)), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Wydruk z programu Shelvio")));
@@ -416,7 +410,7 @@ private slots:
         doc->body.addTable(table);
         const QString path = dir.filePath(QStringLiteral("ligatury.pdf"));
         QVERIFY(PdfExport::save(doc, 0, false, path));
-        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         QVERIFY2(text.contains(line), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Kaligrafia filmowa")), qPrintable(text));
     }
@@ -449,9 +443,9 @@ private slots:
         const ReportPages pages(doc, ReportPageSetup::fromPageLayout(printer.pageLayout()));
         QVERIFY(pages.pageCount() >= 5);
         QVERIFY(DrukujRaport(pages, printer, QStringLiteral("Raport"), 3, 3));
-        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("-- Strona 3 z %1 --").arg(pages.pageCount())));
         QVERIFY(text.contains(QStringLiteral("Wiersz raportu")));
         QVERIFY(!DrukujRaport(pages, printer, QStringLiteral("Raport"), pages.pageCount() + 1, pages.pageCount() + 1));
@@ -485,7 +479,7 @@ private slots:
         QVERIFY(stron != naA4.pageCount());
         QVERIFY(DrukujRaport(naA4, printer, QStringLiteral("Raport")));
 
-        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(stron))), qPrintable(info));
         const QSizeF punkty = printer.pageLayout().fullRect(QPageLayout::Point).size();
         const QRegularExpression rozmiar(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
@@ -493,7 +487,7 @@ private slots:
         QVERIFY2(wymiary.hasMatch(), qPrintable(info));
         QVERIFY(qAbs(wymiary.captured(1).toDouble() - punkty.width()) < 1);
         QVERIFY(qAbs(wymiary.captured(2).toDouble() - punkty.height()) < 1);
-        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         for (int i = 1; i <= stron; ++i)
             QVERIFY(text.contains(QStringLiteral("-- Strona %1 z %2 --").arg(i).arg(stron)));
         for (int i = 0; i < wierszy; ++i)

@@ -10,11 +10,11 @@
 #include "support/CatalogueFixtures.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
+#include "support/ToolOutput.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -26,13 +26,7 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using TestSupport::toolOutput;
 
 // One word of a PDF page and where it stands, in points from the page's top-left corner.
 struct PrintedWord {
@@ -44,7 +38,7 @@ struct PrintedWord {
 // Every word of the PDF with its box (pdftotext -bbox).
 QList<PrintedWord> printedWords(const QString &path)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QString html = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -70,7 +64,7 @@ QList<PrintedWord> printedWords(const QString &path)
 // The PDF's text with its lines (pdftotext), no-break spaces as blanks.
 QString printedText(const QString &path)
 {
-    return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).replace(QChar::Nbsp, u' ');
+    return toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).replace(QChar::Nbsp, u' ');
 }
 
 constexpr double PrintAreaBottom = 842.0 - 20 / 25.4 * 72;   // A4 portrait, 20 mm margin, in points

@@ -12,6 +12,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
+#include "support/ToolOutput.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -34,17 +34,11 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using TestSupport::toolOutput;
 
 int pdfPageCount(const QString &path)
 {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(toolOutput(QStringLiteral("pdfinfo"), {path}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -62,7 +56,7 @@ RaportDoPodgladu report(int lines)
 QString pdfPage(const QString &path, int page)
 {
     const QString n = QString::number(page);
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")});
+    return toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")});
 }
 
 // Every page of the PDF carries its own footer and, when given, the table's headings; the whole text.
@@ -84,7 +78,7 @@ QString checkPages(const QString &path, int count, const QString &heading = QStr
 bool landscapePdf(const QString &path)
 {
     const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
-                       .match(run(QStringLiteral("pdfinfo"), {path}));
+                       .match(toolOutput(QStringLiteral("pdfinfo"), {path}));
     return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
 }
 
@@ -228,7 +222,7 @@ private slots:
         printer.setOutputFileName(one);
         form.Button6->click();
         QCOMPARE(pdfPageCount(one), 1);
-        const QString text = run(QStringLiteral("pdftotext"), {one, QStringLiteral("-")});
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {one, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("-- Strona 3 z %1 --").arg(count)), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Wiersz raportu")));
 
