@@ -4,6 +4,7 @@
 #include "storage/CzytnikObiektu.h"
 #include "storage/DMModule.h"
 #include "support/CatalogueFixtures.h"
+#include "support/OpisKatalogu.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -15,24 +16,6 @@
 namespace {
 
 using TestSupport::dodaj;
-
-// Everything a read leaves behind, for comparing two reads.
-QString opisKatalogu(bool wynik, const TDM &dm, const TObiektyQZ &k)
-{
-    QStringList czesci{wynik ? "true" : "false", QString::number(k.OstatniNumer), dm.Haslo,
-                       k.CzyZmieniona() ? "zmieniony" : "niezmieniony"};
-    for (const TObiektQZ *o : k.Obiekty()) {
-        czesci << QString::number(o->Numer);
-        for (int i = 0; i < o->LiczbaWartosci(); ++i)
-            czesci << o->WartoscNaPozycji(i).toString();
-        for (const QList<TPlikM> *pliki : {&o->Zdjecia, &o->Dokumenty}) {
-            czesci << QString::number(pliki->size());
-            for (const TPlikM &p : *pliki)
-                czesci << p.Nazwa << p.Sciezka << p.NaWydruku;
-        }
-    }
-    return czesci.join(QChar(0x1F));
-}
 
 // Books of every kind of value, as the writer writes them.
 QByteArray plikWzorcowy(int ksiazek = 40)
@@ -115,7 +98,7 @@ class StoragePiecesTest : public QObject
         const bool wynik = baza.WczytajPlik();
         DM = nullptr;
         wPorcjach = dm.CzytanyWPorcjach;
-        return opisKatalogu(wynik, dm, *baza.Kolekcja);
+        return TestSupport::opisKatalogu(wynik, dm, *baza.Kolekcja);
     }
 
 private slots:

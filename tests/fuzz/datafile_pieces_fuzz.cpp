@@ -7,29 +7,13 @@
 #include "storage/Cryptograph.h"
 #include "storage/DMModule.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/OpisKatalogu.h"
 
 #include <QStringList>
 
 #include <cstdio>
 
 namespace {
-
-QString opis(bool wynik, const TDM &modul, const TObiektyQZ &k)
-{
-    QStringList czesci{wynik ? "true" : "false", QString::number(k.OstatniNumer), modul.Haslo,
-                       k.CzyZmieniona() ? "zmieniony" : "niezmieniony"};
-    for (const TObiektQZ *o : k.Obiekty()) {
-        czesci << QString::number(o->Numer);
-        for (int i = 0; i < o->LiczbaWartosci(); ++i)
-            czesci << o->WartoscNaPozycji(i).toString();
-        for (const QList<TPlikM> *pliki : {&o->Zdjecia, &o->Dokumenty}) {
-            czesci << QString::number(pliki->size());
-            for (const TPlikM &p : *pliki)
-                czesci << p.Nazwa << p.Sciezka << p.NaWydruku;
-        }
-    }
-    return czesci.join(QChar(0x1F));
-}
 
 QByteArray ksiazki(int od, const QByteArray &koniecLinii)
 {
@@ -53,7 +37,7 @@ QString czytaj(const QString &plik, bool chroniony, qsizetype porcja)
     };
     TObiektyQZ katalog;
     const bool wynik = modul.WczytajBaze(plik, &katalog);
-    return opis(wynik, modul, katalog);
+    return TestSupport::opisKatalogu(wynik, modul, katalog);
 }
 
 }
