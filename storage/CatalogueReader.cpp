@@ -232,10 +232,10 @@ bool TDM::wczytajJakoDokument(QByteArray &bufor, const QByteArray &nazwaKorzenia
                               const StanPliku &stan, TObiektyQZ *kolekcja)
 {
     // The parser takes characters that XML does not allow and references it does not know as they come.
-    if (!PoprawneZnakiXml(bufor.constData(), bufor.size()))
+    if (!PoprawnyXml(bufor.constData(), bufor.size(), CzescXml::Dokument))
         return false;
     pugi::xml_document dokument;
-    if (!dokument.load_buffer_inplace(bufor.data(), size_t(bufor.size()), opcjeParsowania, pugi::encoding_auto))
+    if (!dokument.load_buffer_inplace(bufor.data(), size_t(bufor.size()), opcjeParsowania, pugi::encoding_utf8))
         return false;
 
     Haslo = haslo;

@@ -98,7 +98,7 @@ bool niezwykla(const char *dane, qsizetype dlugosc)
 bool czytajPorcje(char *dane, qsizetype dlugosc, pugi::xml_document &dokument, TObiektyQZ *kolekcja,
                   CzytnikObiektu &czytnik, Porcja &porcja)
 {
-    if (niezwykla(dane, dlugosc) || !PoprawneZnakiXml(dane, dlugosc))
+    if (niezwykla(dane, dlugosc) || !PoprawnyXml(dane, dlugosc, CzescXml::Zawartosc))
         return false;
     // Text ending in a lone '<' parses as that text alone, and a byte-order mark at the start is skipped:
     // inside Obiekty the one is no markup and the other a text.
@@ -432,10 +432,10 @@ bool SprawdzUklad(const Poczatek &poczatek, QByteArrayView ogon, const QByteArra
     // text between is exactly its children.
     QByteArray szkielet = poczatek.tekst.left(poczatek.koniecOtwarcia);
     szkielet.append(ogon);
-    if (!PoprawneZnakiXml(szkielet.constData(), szkielet.size()))
+    if (!PoprawnyXml(szkielet.constData(), szkielet.size(), CzescXml::Dokument))
         return false;
     if (!uklad.szkielet.load_buffer(szkielet.constData(), size_t(szkielet.size()), opcjeParsowania,
-                                    pugi::encoding_auto))
+                                    pugi::encoding_utf8))
         return false;
     uklad.korzen = znajdzElement(uklad.szkielet, nazwaKorzenia.constData());
     if (!uklad.korzen)

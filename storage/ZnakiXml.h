@@ -1,15 +1,21 @@
 #pragma once
 
-// The characters of the data file's text, checked as an XML parser that reads strictly checks them.
+// The data file's text checked as an XML parser that reads strictly checks it.
 #include <QtGlobal>
 
 namespace OdczytPliku {
 
-// Whether the bytes, read from the start of markup content (or of a whole document), hold only what a
-// well-formed XML text may: UTF-8 of the characters XML allows, references to such characters or to the
-// five predefined entities and no others, and no '<' inside an attribute value. Comments, processing
-// instructions, CDATA sections and a document type are checked for their characters only. Whether the
-// markup itself is complete and nested right is the parser's to tell.
-bool PoprawneZnakiXml(const char *dane, qsizetype dlugosc);
+// What the bytes are: a whole document, or the content of an element (a run of its children).
+enum class CzescXml { Dokument, Zawartosc };
+
+// Whether the bytes are well-formed XML 1.0, read as UTF-8 whatever a declaration names: characters XML allows
+// in the shortest form, references to such characters or to the five predefined entities only, names of name
+// characters, unique attributes, tags nested right, comments without "--", no "]]>" in text and, for a
+// document, one root element with only comments, instructions and white space around it. A document type is
+// refused: its declarations could change the values, and the data file has none.
+bool PoprawnyXml(const char *dane, qsizetype dlugosc, CzescXml czesc);
+
+// Whether the character may stand in a name, first or further on.
+bool ZnakNazwy(char32_t c, bool pierwszy);
 
 }

@@ -556,7 +556,7 @@ private slots:
         const QString plik = sciezka(QStringLiteral("zdjecia.sv"));
         zapiszPlik(plik, "<BazaKsiazki ID=\"5\"><Obiekty Liczba=\"1\">"
                          "<Obiekt ID=\"3\" DOK=\"1\" DOKP_1=\"d.pdf\" DOKN_1=\"Dok\" ZDJN_2=\"b\" ZDJ=\"2\" "
-                         "ZDJN_1=\"a\" ZDJP_1=\"a.jpg\" ZDJP_2=\"b.jpg\" ZDJS_2=\"1\" Tytul=\"T\" Tytul=\"drugi\"/>"
+                         "ZDJN_1=\"a\" ZDJP_1=\"a.jpg\" ZDJP_2=\"b.jpg\" ZDJS_2=\"1\" Tytul=\"T\"/>"
                          "</Obiekty></BazaKsiazki>");
         DGBaza baza;
         baza.SciezkaPliku = plik;
