@@ -2,6 +2,7 @@
 
 #include "itemeditor/MiniaturyZdjec.h"
 #include "itemeditor/RysowanieZdjec.h"
+#include "platform/CzytanieObrazow.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -56,6 +57,13 @@ public:
         p.KolorTla = m_lista->palette().color(QPalette::Base);
         p.PelnaJakosc = true;
         RysujObraz(p, miniatura.obraz, miniatura.rozmiar);
+        if (miniatura.zaDuze) {
+            const int m = ListaMiniatur::Margines + 4;
+            plotno->save();
+            plotno->setPen(m_lista->palette().color(QPalette::Text));
+            plotno->drawText(pole.adjusted(m, m, -m, -m), Qt::AlignCenter | Qt::TextWordWrap, TekstZaDuzegoZdjecia);
+            plotno->restore();
+        }
     }
 
 private:

@@ -15,12 +15,12 @@ MiniaturyZdjec::Miniatura odczytaj(const QString &sciezka, QSize pole, int margi
 {
     MiniaturyZdjec::Miniatura wynik;
     wynik.gotowa = true;
-    QSize rozmiar;
-    QImage obraz = WczytajObraz(sciezka, RozmiarRysowania(pole, margines), &rozmiar);
-    if (obraz.isNull() || !rozmiar.isValid())
+    OdczytObrazu odczyt = OdczytajObraz(sciezka, RozmiarRysowania(pole, margines));
+    wynik.zaDuze = odczyt.stan == OdczytObrazu::Stan::ZaDuzy;
+    if (odczyt.obraz.isNull() || !odczyt.wlasny.isValid())
         return wynik;
-    wynik.obraz = std::move(obraz);
-    wynik.rozmiar = rozmiar;
+    wynik.obraz = std::move(odczyt.obraz);
+    wynik.rozmiar = odczyt.wlasny;
     return wynik;
 }
 

@@ -18,6 +18,7 @@ public:
         bool gotowa = false;      // decoded (or found unreadable); else being read
         QImage obraz;             // the picture at its drawing size; null when unreadable
         QSize rozmiar;            // the picture's own size; invalid when unreadable
+        bool zaDuze = false;      // too large to read
     };
 
     explicit MiniaturyZdjec(int margines, QObject *parent = nullptr);

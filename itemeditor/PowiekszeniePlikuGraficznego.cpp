@@ -46,6 +46,13 @@ void ObrazZdjecia::ustawObraz(const QImage &obraz, QSize wlasny)
 {
     m_obraz = obraz;
     m_wlasny = obraz.isNull() ? QSize() : wlasny.isEmpty() ? obraz.size() : wlasny;
+    m_napis.clear();
+    update();
+}
+
+void ObrazZdjecia::ustawNapis(const QString &napis)
+{
+    m_napis = napis;
     update();
 }
 
@@ -69,9 +76,11 @@ QRect ObrazZdjecia::polozenieObrazu() const
 
 void ObrazZdjecia::paintEvent(QPaintEvent *)
 {
+    QPainter plotno(this);
+    if (!m_napis.isEmpty())
+        plotno.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, m_napis);
     if (m_obraz.isNull())
         return;
-    QPainter plotno(this);
     plotno.setRenderHint(QPainter::SmoothPixmapTransform);
     plotno.drawImage(polozenieObrazu(), m_obraz);
 }
@@ -179,10 +188,14 @@ bool TFormPwiekszenie::Pokaz(const QString &sciezka, const QString &tytul, const
     // The picture is never shown larger than the screen: a bigger one is read at that size.
     const QScreen *ekran = screen();
     const QSize najwiekszy = ekran ? ekran->availableGeometry().size() * ekran->devicePixelRatio() : QSize();
-    QSize wlasny;
-    const QImage obraz = WczytajObraz(sciezka, najwiekszy, &wlasny);
-    AdvPicture1->ustawObraz(obraz, wlasny);
-    return !obraz.isNull();
+    const OdczytObrazu odczyt = OdczytajObraz(sciezka, najwiekszy);
+    AdvPicture1->ustawObraz(odczyt.obraz, odczyt.wlasny);
+    // A picture too large to read is not handed on: the window says so, and its button still opens the file.
+    if (odczyt.stan == OdczytObrazu::Stan::ZaDuzy) {
+        AdvPicture1->ustawNapis(TekstZaDuzegoZdjecia);
+        return true;
+    }
+    return !odczyt.obraz.isNull();
 }
 
 void TFormPwiekszenie::Powiksz1Click()

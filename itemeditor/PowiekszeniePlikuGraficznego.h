@@ -21,6 +21,9 @@ public:
     // The picture as read, and its own size when it was read smaller (an empty size: the picture's).
     void ustawObraz(const QImage &obraz, QSize wlasny = {});
     const QImage &obraz() const { return m_obraz; }
+    // A text shown in the middle of the area in place of a picture (none: empty).
+    void ustawNapis(const QString &napis);
+    const QString &napis() const { return m_napis; }
     // The picture's own size, which the first display centres.
     QSize wlasnyRozmiar() const { return m_wlasny; }
     void ustawDopasowanie(bool dopasowany);
@@ -39,6 +42,7 @@ protected:
 private:
     QImage m_obraz;
     QSize m_wlasny;
+    QString m_napis;
     bool m_dopasowany = false;
 };
 

@@ -1,95 +1,126 @@
 #include "platform/CzytanieObrazow.h"
 
+#include "platform/BudzetDekodowania.h"
 #include "platform/ZapisPliku.h"
 
 #include <QImageReader>
 
-#include <mutex>
-#include <optional>
+const QString TekstZaDuzegoZdjecia = QStringLiteral("Zdjęcie jest zbyt duże, by je wczytać");
 
 namespace {
 
-// Qt's own limit, below which decodings run side by side.
-constexpr qint64 limitQt = qint64(128) << 20;
-
-std::mutex &duzeDekodowanie()
-{
-    static std::mutex kolejka;
-    return kolejka;
-}
-
-// What decoding the picture whole holds: its pixels in the format the decoder gives, and no fewer than 32 bits
-// a pixel, the format a smaller picture is scaled in (a greyscale scan's 8 bits become 32 to be scaled).
-qint64 pamiecCalego(const QImageReader &czytnik, QSize surowy)
-{
-    const QImage::Format format = czytnik.imageFormat();
-    const int bity =
-        format == QImage::Format_Invalid ? 32 : qMax(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
-    return qint64(surowy.width()) * surowy.height() * bity / 8;
-}
-
-// A JPEG is decoded at a scale of 1/8 to 1, never much above the size asked.
-bool skalujePodczasDekodowania(const QImageReader &czytnik)
+bool czyJpeg(const QImageReader &czytnik)
 {
     const QByteArray format = czytnik.format().toLower();
     return format == "jpeg" || format == "jpg";
 }
 
-}
+// A reader of the file, upright, set to read it at the size that rozmiar gives; the count of that reading
+// (none when the picture's size or header cannot be read).
+struct Przygotowanie {
+    std::optional<PamiecObrazu> pamiec;
+    QSize wlasny;
+};
 
-QImage WczytajObraz(const QString &sciezka, const RozmiarOdczytu &rozmiar, QSize *wlasny)
+Przygotowanie przygotuj(QImageReader &czytnik, const QString &sciezka, const RozmiarOdczytu &rozmiar)
 {
-    if (wlasny)
-        *wlasny = QSize();
-    // A pipe or a device would keep the reader waiting.
-    if (CzyNieZwyklyPlik(sciezka))
-        return {};
     static const bool ustawiony = [] {
         QImageReader::setAllocationLimit(int(LimitPamieciObrazu >> 20));
         return true;
     }();
     Q_UNUSED(ustawiony);
 
-    QImageReader czytnik(sciezka);
+    Przygotowanie wynik;
     czytnik.setAutoTransform(true);
     const QSize surowy = czytnik.size();
-    const bool obrocony = (czytnik.transformation() & QImageIOHandler::TransformationRotate90) != 0;
+    if (!surowy.isValid() || surowy.isEmpty())
+        return wynik;
+    const QImageIOHandler::Transformations obrot = czytnik.transformation();
+    const bool obrocony = (obrot & QImageIOHandler::TransformationRotate90) != 0;
     const QSize prosty = obrocony ? surowy.transposed() : surowy;
-    if (wlasny)
-        *wlasny = prosty;
-    bool zmniejszony = false;
-    if (surowy.isValid() && !surowy.isEmpty()) {
-        const QSize cel = rozmiar ? rozmiar(prosty) : QSize();
-        if (cel.isValid() && !cel.isEmpty() && (cel.width() < prosty.width() || cel.height() < prosty.height())) {
-            czytnik.setScaledSize(obrocony ? cel.transposed() : cel);
-            zmniejszony = true;
-        }
+    wynik.wlasny = prosty;
+    QSize cel;
+    const QSize chciany = rozmiar ? rozmiar(prosty) : QSize();
+    if (chciany.isValid() && !chciany.isEmpty() &&
+        (chciany.width() < prosty.width() || chciany.height() < prosty.height())) {
+        cel = obrocony ? chciany.transposed() : chciany;
+        czytnik.setScaledSize(cel);
     }
+    if (czyJpeg(czytnik))
+        wynik.pamiec = PamiecJpeg(sciezka, cel, obrot);
+    else
+        wynik.pamiec = PamiecInnego(czytnik, surowy, cel, obrot);
+    return wynik;
+}
 
-    std::optional<std::unique_lock<std::mutex>> kolej;
-    if (surowy.isValid() && !(zmniejszony && skalujePodczasDekodowania(czytnik))) {
-        const qint64 pamiec = pamiecCalego(czytnik, surowy);
-        if (pamiec > LimitPamieciObrazu)
-            return {};
-        if (pamiec > limitQt)
-            kolej.emplace(duzeDekodowanie());
+RozmiarOdczytu najwyzej(QSize najwiekszy)
+{
+    return [najwiekszy](QSize wlasnyRozmiar) {
+        if (!najwiekszy.isValid() || najwiekszy.isEmpty())
+            return wlasnyRozmiar;
+        return wlasnyRozmiar.scaled(wlasnyRozmiar.boundedTo(najwiekszy), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    };
+}
+
+}
+
+BudzetDekodowania &BudzetObrazow()
+{
+    static BudzetDekodowania budzet(LimitPamieciObrazu);
+    return budzet;
+}
+
+std::optional<PamiecObrazu> PamiecOdczytu(const QString &sciezka, const RozmiarOdczytu &rozmiar)
+{
+    if (CzyNieZwyklyPlik(sciezka))
+        return std::nullopt;
+    QImageReader czytnik(sciezka);
+    return przygotuj(czytnik, sciezka, rozmiar).pamiec;
+}
+
+OdczytObrazu OdczytajObraz(const QString &sciezka, const RozmiarOdczytu &rozmiar)
+{
+    OdczytObrazu wynik;
+    // A pipe or a device would keep the reader waiting.
+    if (CzyNieZwyklyPlik(sciezka))
+        return wynik;
+    QImageReader czytnik(sciezka);
+    const Przygotowanie p = przygotuj(czytnik, sciezka, rozmiar);
+    wynik.wlasny = p.wlasny;
+    // A picture whose size or header the reader cannot tell is counted as the largest one read.
+    const qint64 pamiec = p.pamiec ? p.pamiec->razem() : LimitPamieciObrazu;
+    if (pamiec > LimitPamieciObrazu) {
+        wynik.stan = OdczytObrazu::Stan::ZaDuzy;
+        return wynik;
     }
-    QImage obraz = czytnik.read();
-    kolej.reset();
-    if (wlasny && !obraz.isNull() && !surowy.isValid())
-        *wlasny = obraz.size();
-    return obraz;
+    {
+        const BudzetDekodowania::Zajecie kolej(BudzetObrazow(), pamiec);
+        wynik.obraz = czytnik.read();
+    }
+    if (wynik.obraz.isNull()) {
+        wynik.wlasny = QSize();
+        return wynik;
+    }
+    if (!wynik.wlasny.isValid())
+        wynik.wlasny = wynik.obraz.size();
+    wynik.stan = OdczytObrazu::Stan::Wczytany;
+    return wynik;
+}
+
+QImage WczytajObraz(const QString &sciezka, const RozmiarOdczytu &rozmiar, QSize *wlasny)
+{
+    OdczytObrazu odczyt = OdczytajObraz(sciezka, rozmiar);
+    if (wlasny)
+        *wlasny = odczyt.wlasny;
+    return std::move(odczyt.obraz);
+}
+
+OdczytObrazu OdczytajObraz(const QString &sciezka, QSize najwiekszy)
+{
+    return OdczytajObraz(sciezka, najwyzej(najwiekszy));
 }
 
 QImage WczytajObraz(const QString &sciezka, QSize najwiekszy, QSize *wlasny)
 {
-    return WczytajObraz(
-        sciezka,
-        [najwiekszy](QSize wlasnyRozmiar) {
-            if (!najwiekszy.isValid() || najwiekszy.isEmpty())
-                return wlasnyRozmiar;
-            return wlasnyRozmiar.scaled(wlasnyRozmiar.boundedTo(najwiekszy), Qt::KeepAspectRatio)
-                .expandedTo(QSize(1, 1));
-        },
-        wlasny);
+    return WczytajObraz(sciezka, najwyzej(najwiekszy), wlasny);
 }

@@ -5,9 +5,12 @@
 #include "mainwindow/Formularze.h"
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/TFormSlownikDrzew.h"
+#include "platform/BudzetDekodowania.h"
 #include "platform/Codec.h"
+#include "platform/CzytanieObrazow.h"
 #include "support/CatalogueFixtures.h"
 #include "support/DuzyJpeg.h"
+#include "support/JpegTestowy.h"
 #include "support/MainWindowFixture.h"
 #include "support/ObrazyZdjec.h"
 #include "support/RecordingShell.h"
@@ -182,6 +185,7 @@ private slots:
         okno->resize(1000, 800);
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno));
+        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
 
         const QByteArray bajty = wczytaj(strona());
         QVERIFY(bajty.contains("&#1052;&#1072;&#1089;&#1090;&#1077;&#1088; &#1080;"));
@@ -232,6 +236,7 @@ private slots:
         okno->resize(1000, 800);
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno));
+        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
         (void)okno->CppWebBrowser1->viewport()->grab();
 
         const QImage obraz = okno->CppWebBrowser1->document()
@@ -321,6 +326,62 @@ private slots:
             }
         }
         QCOMPARE(shell.opened, pliki);
+    }
+
+    // A photo too large to read (a progressive greyscale JPEG of 30000 x 30000, 1.8 MB) says so in its place
+    // on the page, which shows the rest.
+    void photoTooLargeToReadSaysSo()
+    {
+        QTemporaryDir folder;
+        const QString skan = folder.filePath(QStringLiteral("skan.jpg"));
+        QVERIFY(TestSupport::zapiszPlaskiProgresywnyJpeg(skan, 30000, 30000));
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}})->Zdjecia = {{QStringLiteral("Skan"), skan, "1"}};
+        otworz();
+        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        const QString tekst = okno->CppWebBrowser1->toPlainText();
+        QVERIFY2(tekst.contains(QStringLiteral("Zdjęcie jest zbyt duże, by je wczytać")), qPrintable(tekst));
+        QVERIFY(tekst.contains(QStringLiteral("Solaris")));
+    }
+
+    // The page's pictures are read off the window's thread, which goes on meanwhile: until they are read the
+    // pane shows nothing of the book before, a book selected meanwhile wins, and the pictures read for the
+    // book left never bring its page back.
+    void newerSelectionWinsOverPicturesBeingRead()
+    {
+        QTemporaryDir folder;
+        const QString zdjecie = folder.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(TestSupport::zapiszDuzyJpeg(zdjecie, 400, 300, Qt::red));
+        dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}})->Zdjecia = {{QStringLiteral("Okładka"), zdjecie, "1"}};
+        dodaj(katalog(), 2, {{2, QStringLiteral("Eden")}});
+        otworz();
+        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        okno->ListViewOsobySelectItem(2);
+        QVERIFY(!okno->PanelSzczegoly->Czeka());
+        QVERIFY(okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Eden")));
+
+        BudzetDekodowania &budzet = BudzetObrazow();
+        budzet.zajmij(LimitPamieciObrazu);
+        okno->ListViewOsobySelectItem(1);
+        QVERIFY(okno->PanelSzczegoly->Czeka());
+        QTRY_COMPARE(budzet.oczekujace(), 1);
+        QVERIFY(!okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Eden")));
+        okno->ListViewOsobySelectItem(2);
+        QVERIFY(!okno->PanelSzczegoly->Czeka());
+        budzet.zwolnij(LimitPamieciObrazu);
+        okno->PanelSzczegoly->zaczekaj();
+        QCoreApplication::sendPostedEvents();
+        const QString tekst = okno->CppWebBrowser1->toPlainText();
+        QVERIFY2(tekst.contains(QStringLiteral("Eden")) && !tekst.contains(QStringLiteral("Solaris")),
+                 qPrintable(tekst));
+
+        // Selected again, the book shows with its photo once it is read.
+        okno->ListViewOsobySelectItem(1);
+        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        QVERIFY(okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Solaris")));
+        const QImage obraz = okno->CppWebBrowser1->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(zdjecie))
+                                 .value<QImage>();
+        QCOMPARE(obraz.width(), 150);
     }
 
     // A pipe in the place of a page or of what a page loads shows nothing, and the pane does not wait on it.

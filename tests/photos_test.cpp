@@ -12,6 +12,7 @@
 #include "mainwindow/TFormPytanie.h"
 #include "support/CatalogueFixtures.h"
 #include "support/DuzyJpeg.h"
+#include "support/JpegTestowy.h"
 #include "support/ObrazyZdjec.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
@@ -520,6 +521,51 @@ private slots:
         zapiszTekst(sciezka("zepsute.jpg"), "x");
         QCOMPARE(FormPwiekszenie->Pokaz(plik.isEmpty() ? plik : sciezka(plik), "", ""), pokazany);
         QCOMPARE(FormPwiekszenie->AdvPicture1->obraz().isNull(), !pokazany);
+    }
+
+    // A photo too large to read (a progressive greyscale JPEG of 30000 x 30000, 1.8 MB) says so in its
+    // thumbnail and in the picture window, whose button still opens it; an unreadable one shows an empty box
+    // and goes to the desktop.
+    void photoTooLargeToReadSaysSo_data()
+    {
+        QTest::addColumn<bool>("zaDuzy");
+        QTest::newRow("too large") << true;
+        QTest::newRow("unreadable") << false;
+    }
+
+    void photoTooLargeToReadSaysSo()
+    {
+        QFETCH(bool, zaDuzy);
+        const QString plik = sciezka("a.jpg");
+        if (zaDuzy)
+            QVERIFY(TestSupport::zapiszPlaskiProgresywnyJpeg(plik, 30000, 30000));
+        else
+            zapiszTekst(plik, "to nie jest obraz");
+        otworzZdjeciami(1);
+        FormDKsiazka->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormDKsiazka));
+        ListaMiniatur *lista = FormDKsiazka->ListView1;
+        QTRY_VERIFY(lista->miniatury()->pobierz(plik, {120, 170}).gotowa);
+        const QImage zrzut = lista->viewport()->grab().toImage();
+        const QRect wnetrze = lista->visualItemRect(lista->item(0)).adjusted(14, 14, -14, -14);
+        int ciemne = 0;
+        for (int y = wnetrze.top(); y <= wnetrze.bottom(); ++y) {
+            for (int x = wnetrze.left(); x <= wnetrze.right(); ++x)
+                ciemne += qGray(zrzut.pixel(x, y)) < 100;
+        }
+        QCOMPARE(ciemne > 0, zaDuzy);
+
+        wybierz(0);
+        FormDKsiazka->BitBtnPowieksz->click();
+        QCOMPARE(FormPwiekszenie->isVisible(), zaDuzy);
+        QCOMPARE(FormPwiekszenie->AdvPicture1->napis(),
+                 zaDuzy ? QStringLiteral("Zdjęcie jest zbyt duże, by je wczytać") : QString());
+        QCOMPARE(shell->opened.isEmpty(), zaDuzy);
+        if (zaDuzy) {
+            FormPwiekszenie->Button1->click();
+            QCOMPARE(shell->opened, QStringList{QUrl::fromLocalFile(plik).toString(QUrl::FullyEncoded)});
+        }
+        FormPwiekszenie->close();
     }
 
     // A photo of 48 megapixels (Qt refuses to read it whole) shows in the picture window, read at the

@@ -6,6 +6,7 @@
 #include "reports/document/RtfWriter.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/CatalogueFixtures.h"
+#include "support/JpegTestowy.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -211,6 +212,27 @@ private slots:
         // "c" cannot be read: its cell stays empty, "d" follows it.
         QCOMPARE(pictures(found[1]->table->cell(0, 0).content), 0);
         QCOMPARE(pictures(found[1]->table->cell(0, 1).content), 1);
+    }
+
+    // A photo too large to read (a progressive greyscale JPEG of 30000 x 30000) says so in its place, beside
+    // the sections or in a row; the others print.
+    void photoTooLargeToReadSaysSoInItsPlace()
+    {
+        const QString skan = dir.filePath(QStringLiteral("skan.jpg"));
+        QVERIFY(TestSupport::zapiszPlaskiProgresywnyJpeg(skan, 30000, 30000));
+        TObiektQZ *k = dodaj(katalog, 1, {{2, QStringLiteral("Lalka")}, {5, QStringLiteral("123")}});
+        k->Zdjecia = {{QStringLiteral("a"), skan, QStringLiteral("1")},
+                      {QStringLiteral("b"), photo(1), QStringLiteral("1")},
+                      {QStringLiteral("c"), skan, QStringLiteral("1")}};
+        RaportStatystyka p = detailed();
+        forma.TworzRaportSzczegolowy(&p);
+        const auto found = tables(body());
+        QCOMPARE(found.size(), size_t(2));
+        const QString napis = QStringLiteral("Zdjęcie jest zbyt duże, by je wczytać");
+        QCOMPARE(cellText(*found[0]->table, 0, 0), napis);
+        QCOMPARE(pictures(found[0]->table->cell(0, 0).content), 0);
+        QCOMPARE(pictures(found[1]->table->cell(0, 0).content), 1);
+        QCOMPARE(cellText(*found[1]->table, 0, 1), napis);
     }
 
     void titlesNumberPrintedBooksAndBreakPages_data()

@@ -68,17 +68,22 @@ bool zapiszJpeg(const QImage &obraz, QFile &plik)
 
 }
 
-QString SkalujZdjecie(const QString &sciezka, int szerokosc)
+QString SkalujZdjecie(const QString &sciezka, int szerokosc, bool *zaDuze)
 {
+    if (zaDuze)
+        *zaDuze = false;
     const QFileInfo info(sciezka);
     if (sciezka.isEmpty() || !info.isFile() || szerokosc <= 0)
         return QString();
     // Read upright, and scaled while decoding (a JPEG at a fraction of its size), which is many times faster
     // than decoding the whole photo.
-    QImage kopia = WczytajObraz(sciezka, [szerokosc](QSize rozmiar) {
+    OdczytObrazu odczyt = OdczytajObraz(sciezka, [szerokosc](QSize rozmiar) {
         const double k = double(rozmiar.width()) / szerokosc;
         return QSize(szerokosc, std::max(1, int(rozmiar.height() / k)));
     });
+    if (zaDuze)
+        *zaDuze = odczyt.stan == OdczytObrazu::Stan::ZaDuzy;
+    QImage kopia = std::move(odczyt.obraz);
     if (kopia.isNull())
         return QString();
     if (kopia.width() > szerokosc) {
@@ -103,27 +108,34 @@ QString SkalujZdjecie(const QString &sciezka, int szerokosc)
     return plik.fileName();
 }
 
-std::shared_ptr<const ReportPicture> WczytajZdjecieRaportu(const QString &sciezka, int szerokosc)
+ZdjecieRaportu OdczytajZdjecieRaportu(const QString &sciezka, int szerokosc)
 {
-    const QString kopia = SkalujZdjecie(sciezka, szerokosc);
+    ZdjecieRaportu wynik;
+    const QString kopia = SkalujZdjecie(sciezka, szerokosc, &wynik.zaDuze);
     if (kopia.isEmpty())
-        return nullptr;
+        return wynik;
     QFile plik(kopia);
     QByteArray jpeg;
     if (plik.open(QIODevice::ReadOnly))
         jpeg = plik.readAll();
     plik.close();
     QFile::remove(kopia);
-    return ReportPicture::fromJpeg(jpeg);
+    wynik.obraz = ReportPicture::fromJpeg(jpeg);
+    return wynik;
 }
 
-std::vector<std::shared_ptr<const ReportPicture>> WczytajZdjeciaRaportu(const QStringList &sciezki, int szerokosc)
+std::shared_ptr<const ReportPicture> WczytajZdjecieRaportu(const QString &sciezka, int szerokosc)
 {
-    std::vector<std::shared_ptr<const ReportPicture>> zdjecia(size_t(sciezki.size()));
+    return OdczytajZdjecieRaportu(sciezka, szerokosc).obraz;
+}
+
+std::vector<ZdjecieRaportu> WczytajZdjeciaRaportu(const QStringList &sciezki, int szerokosc)
+{
+    std::vector<ZdjecieRaportu> zdjecia(size_t(sciezki.size()));
     std::atomic<qsizetype> nastepne{0};
     auto pracuj = [&] {
         for (qsizetype i = nastepne++; i < sciezki.size(); i = nastepne++)
-            zdjecia[size_t(i)] = WczytajZdjecieRaportu(sciezki[i], szerokosc);
+            zdjecia[size_t(i)] = OdczytajZdjecieRaportu(sciezki[i], szerokosc);
     };
     const int watki = int(std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, std::max<qsizetype>(1, sciezki.size())));
     std::vector<std::thread> pomocnicze;

@@ -1,6 +1,7 @@
 #include "reports/document/TFormCreateWydruk.h"
 
 #include "core/TObiektQZ.h"
+#include "platform/CzytanieObrazow.h"
 #include "platform/HeapRelease.h"
 #include "platform/WorkAside.h"
 #include "reports/document/SkalujZdjecie.h"
@@ -70,16 +71,19 @@ std::shared_ptr<const ReportPages> TFormCreateWydruk::PokazPodglad(int szerokosc
 void TFormCreateWydruk::DodajZdjecie(const QString &sciezka, int stylAkapitu, int szerokosc, ReportTable *tabela,
                                      int wiersz, int kolumna)
 {
-    DodajZdjecie(WczytajZdjecieRaportu(sciezka, szerokosc), stylAkapitu, tabela, wiersz, kolumna);
+    DodajZdjecie(OdczytajZdjecieRaportu(sciezka, szerokosc), stylAkapitu, tabela, wiersz, kolumna);
 }
 
-void TFormCreateWydruk::DodajZdjecie(std::shared_ptr<const ReportPicture> zdjecie, int stylAkapitu, ReportTable *tabela,
-                                     int wiersz, int kolumna)
+void TFormCreateWydruk::DodajZdjecie(ZdjecieRaportu zdjecie, int stylAkapitu, ReportTable *tabela, int wiersz,
+                                     int kolumna)
 {
-    if (!zdjecie)
+    if (!zdjecie.obraz && !zdjecie.zaDuze)
         return;
     ReportFlow &cel = tabela ? tabela->cell(wiersz, kolumna).content : RichViewEdit1->body;
-    cel.addPicture(std::move(zdjecie), stylAkapitu);
+    if (zdjecie.obraz)
+        cel.addPicture(std::move(zdjecie.obraz), stylAkapitu);
+    else
+        cel.addParagraph(TekstZaDuzegoZdjecia, 0, stylAkapitu);   // in the plain text style
 }
 
 void TFormCreateWydruk::TworzRaportSzczegolowy(const RaportStatystyka *p)

@@ -2,6 +2,7 @@
 
 #include "reports/RaportStatystyka.h"
 #include "reports/document/ReportDocument.h"
+#include "reports/document/SkalujZdjecie.h"
 #include "reports/document/ReportPages.h"
 
 #include <QPageLayout>
@@ -52,12 +53,13 @@ public:
     std::shared_ptr<const ReportPages> PokazPodglad(int szerokoscRaportu);
 
     // Adds the scaled copy of the picture file (largest width szerokosc) to the cell (wiersz, kolumna) of
-    // the table, or to the end of the document without a table. An unreadable picture adds nothing.
+    // the table, or to the end of the document without a table. An unreadable picture adds nothing; one too
+    // large to read adds a line that says so.
     void DodajZdjecie(const QString &sciezka, int stylAkapitu, int szerokosc, ReportTable *tabela, int wiersz,
                       int kolumna);
 
-    // The same with a picture already scaled; none adds nothing.
-    void DodajZdjecie(std::shared_ptr<const ReportPicture> zdjecie, int stylAkapitu, ReportTable *tabela, int wiersz,
+    // The same with a picture already scaled.
+    void DodajZdjecie(ZdjecieRaportu zdjecie, int stylAkapitu, ReportTable *tabela, int wiersz,
                       int kolumna);
 
 private:

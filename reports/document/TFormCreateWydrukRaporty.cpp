@@ -69,7 +69,7 @@ class WierszeZdjec
 public:
     WierszeZdjec(TFormCreateWydruk &forma, ReportFlow &dok) : m_forma(forma), m_dok(dok) {}
 
-    void dodaj(std::shared_ptr<const ReportPicture> zdjecie)
+    void dodaj(ZdjecieRaportu zdjecie)
     {
         if (!m_tabela) {
             m_tabela = std::make_shared<ReportTable>(1, 3);

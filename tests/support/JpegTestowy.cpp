@@ -1,0 +1,160 @@
+#include "support/JpegTestowy.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace TestSupport {
+
+bool zapiszJpeg(const QString &sciezka, QSize rozmiar, int skladowe, bool progresywny, QSize probkowanie)
+{
+    std::FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "wb");
+    if (!plik)
+        return false;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr bledy{};
+    cinfo.err = jpeg_std_error(&bledy);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, plik);
+    cinfo.image_width = JDIMENSION(rozmiar.width());
+    cinfo.image_height = JDIMENSION(rozmiar.height());
+    cinfo.input_components = skladowe;
+    cinfo.in_color_space = skladowe == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 85, TRUE);
+    if (skladowe > 1) {
+        cinfo.comp_info[0].h_samp_factor = probkowanie.width();
+        cinfo.comp_info[0].v_samp_factor = probkowanie.height();
+        for (int c = 1; c < skladowe; ++c)
+            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+    }
+    if (progresywny)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> wiersz(size_t(rozmiar.width()) * size_t(skladowe));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (size_t i = 0; i < wiersz.size(); ++i)
+            wiersz[i] = JSAMPLE((i + cinfo.next_scanline) * 7);
+        JSAMPROW w = wiersz.data();
+        jpeg_write_scanlines(&cinfo, &w, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(plik) == 0;
+}
+
+namespace {
+
+// Bits of the entropy-coded data, most significant first, a 0xFF byte followed by a stuffed 0.
+class Bity
+{
+public:
+    explicit Bity(QByteArray &cel) : m_cel(cel) {}
+
+    void dopisz(quint32 wartosc, int ile)
+    {
+        for (int i = ile - 1; i >= 0; --i) {
+            m_bajt = quint8((m_bajt << 1) | ((wartosc >> i) & 1));
+            if (++m_ile == 8)
+                wypchnij();
+        }
+    }
+
+    // The last byte is filled with ones.
+    void zakoncz()
+    {
+        while (m_ile != 0)
+            dopisz(1, 1);
+    }
+
+    // Many zero bits at once: whole bytes of zeros.
+    void zera(qint64 ile)
+    {
+        while (ile > 0 && m_ile != 0) {
+            dopisz(0, 1);
+            --ile;
+        }
+        m_cel.append(QByteArray(ile / 8, '\0'));
+        for (qint64 i = 0; i < ile % 8; ++i)
+            dopisz(0, 1);
+    }
+
+private:
+    void wypchnij()
+    {
+        m_cel.append(char(m_bajt));
+        if (m_bajt == 0xFF)
+            m_cel.append('\0');
+        m_bajt = 0;
+        m_ile = 0;
+    }
+
+    QByteArray &m_cel;
+    quint8 m_bajt = 0;
+    int m_ile = 0;
+};
+
+void znacznik(QByteArray &d, quint8 kod, const QByteArray &tresc)
+{
+    d.append(char(0xFF)).append(char(kod));
+    const int dlugosc = int(tresc.size()) + 2;
+    d.append(char(dlugosc >> 8)).append(char(dlugosc & 0xFF));
+    d.append(tresc);
+}
+
+QByteArray bajty(std::initializer_list<int> wartosci)
+{
+    QByteArray b;
+    for (int w : wartosci)
+        b.append(char(w));
+    return b;
+}
+
+}
+
+bool zapiszPlaskiProgresywnyJpeg(const QString &sciezka, int szerokosc, int wysokosc)
+{
+    const qint64 bloki = qint64((szerokosc + 7) / 8) * ((wysokosc + 7) / 8);
+    QByteArray d = bajty({0xFF, 0xD8});
+    znacznik(d, 0xDB, bajty({0x00}) + QByteArray(64, char(1)));
+    znacznik(d, 0xC2, bajty({8, wysokosc >> 8, wysokosc & 0xFF, szerokosc >> 8, szerokosc & 0xFF, 1, 1, 0x11, 0}));
+    // DC: one code "0", a difference of 0 in every block after the first, whose value 0 is mid-grey.
+    QByteArray dc = bajty({0x00, 1});
+    dc += QByteArray(15, '\0');
+    dc += bajty({0x00});
+    znacznik(d, 0xC4, dc);
+    znacznik(d, 0xDA, bajty({1, 1, 0x00, 0, 0, 0x00}));
+    {
+        Bity bity(d);
+        bity.zera(bloki);
+        bity.zakoncz();
+    }
+    // AC: the runs of empty blocks, 2^r plus r bits, r from 0 to 14, each r coded in 4 bits as itself.
+    QByteArray ac = bajty({0x10, 0, 0, 0, 15});
+    ac += QByteArray(12, '\0');
+    for (int r = 0; r <= 14; ++r)
+        ac.append(char(r << 4));
+    znacznik(d, 0xC4, ac);
+    znacznik(d, 0xDA, bajty({1, 1, 0x00, 1, 63, 0x00}));
+    {
+        Bity bity(d);
+        for (qint64 reszta = bloki; reszta > 0;) {
+            const qint64 bieg = qMin<qint64>(reszta, 32767);
+            int r = 0;
+            while ((qint64(2) << r) <= bieg)
+                ++r;
+            bity.dopisz(quint32(r), 4);
+            bity.dopisz(quint32(bieg - (qint64(1) << r)), r);
+            reszta -= bieg;
+        }
+        bity.zakoncz();
+    }
+    d.append(char(0xFF)).append(char(0xD9));
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.write(d) == d.size() && plik.flush();
+}
+
+}
