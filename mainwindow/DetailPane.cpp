@@ -112,11 +112,26 @@ public:
         const DetailPane::Obrazek *obrazek =
             m_panel->obrazek(adres, najwiekszyRozmiar(rozmiarObrazka(adres), devicePixelRatioF()));
         if (!obrazek || obrazek->obraz.isNull())
-            return {};
+            return brakObrazka();
         return obrazek->obraz;
     }
 
 private:
+    // Given no picture, Qt would read the file itself, whole, on the window's thread: a picture not read is
+    // shown as Qt shows one it cannot read.
+    static QImage brakObrazka()
+    {
+        static const QImage ikona = [] {
+            QImage obraz(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+            if (obraz.isNull()) {
+                obraz = QImage(16, 16, QImage::Format_ARGB32);
+                obraz.fill(Qt::transparent);
+            }
+            return obraz;
+        }();
+        return ikona;
+    }
+
     // The width and height that the page gives the picture at that address.
     QSizeF rozmiarObrazka(const QUrl &adres) const
     {

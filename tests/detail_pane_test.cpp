@@ -328,19 +328,34 @@ private slots:
         QCOMPARE(shell.opened, pliki);
     }
 
-    // A photo too large to read (a progressive greyscale JPEG of 30000 x 30000, 1.8 MB) says so in its place
-    // on the page, which shows the rest.
+    // A photo too large to read (a progressive JPEG: greyscale, 1.8 MB at 30000 x 30000, or colour) says so in
+    // its place on the page, which shows the rest; the window never reads it itself (Qt's own limit would let
+    // it read the colour one of 14000 x 14000 whole: 784 MB of pixels and 1.2 GB of coefficients).
+    void photoTooLargeToReadSaysSo_data()
+    {
+        QTest::addColumn<int>("bok");
+        QTest::addColumn<int>("skladowe");
+        QTest::newRow("greyscale, 30000 x 30000") << 30000 << 1;
+        QTest::newRow("colour, 14000 x 14000") << 14000 << 3;
+    }
+
     void photoTooLargeToReadSaysSo()
     {
+        QFETCH(int, bok);
+        QFETCH(int, skladowe);
         QTemporaryDir folder;
         const QString skan = folder.filePath(QStringLiteral("skan.jpg"));
-        QVERIFY(TestSupport::zapiszPlaskiProgresywnyJpeg(skan, 30000, 30000));
+        QVERIFY(TestSupport::zapiszPlaskiProgresywnyJpeg(skan, bok, bok, skladowe));
         dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}})->Zdjecia = {{QStringLiteral("Skan"), skan, "1"}};
         otworz();
         QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
         const QString tekst = okno->CppWebBrowser1->toPlainText();
         QVERIFY2(tekst.contains(QStringLiteral("Zdjęcie jest zbyt duże, by je wczytać")), qPrintable(tekst));
         QVERIFY(tekst.contains(QStringLiteral("Solaris")));
+        const QImage obraz = okno->CppWebBrowser1->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(skan))
+                                 .value<QImage>();
+        QVERIFY2(obraz.width() < 150, qPrintable(QString::number(obraz.width())));
     }
 
     // The page's pictures are read off the window's thread, which goes on meanwhile: until they are read the

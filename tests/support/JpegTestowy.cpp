@@ -115,31 +115,38 @@ QByteArray bajty(std::initializer_list<int> wartosci)
 
 }
 
-bool zapiszPlaskiProgresywnyJpeg(const QString &sciezka, int szerokosc, int wysokosc)
+bool zapiszPlaskiProgresywnyJpeg(const QString &sciezka, int szerokosc, int wysokosc, int skladowe)
 {
     const qint64 bloki = qint64((szerokosc + 7) / 8) * ((wysokosc + 7) / 8);
     QByteArray d = bajty({0xFF, 0xD8});
     znacznik(d, 0xDB, bajty({0x00}) + QByteArray(64, char(1)));
-    znacznik(d, 0xC2, bajty({8, wysokosc >> 8, wysokosc & 0xFF, szerokosc >> 8, szerokosc & 0xFF, 1, 1, 0x11, 0}));
+    QByteArray ramka = bajty({8, wysokosc >> 8, wysokosc & 0xFF, szerokosc >> 8, szerokosc & 0xFF, skladowe});
+    for (int c = 1; c <= skladowe; ++c)
+        ramka += bajty({c, 0x11, 0});
+    znacznik(d, 0xC2, ramka);
     // DC: one code "0", a difference of 0 in every block after the first, whose value 0 is mid-grey.
     QByteArray dc = bajty({0x00, 1});
     dc += QByteArray(15, '\0');
     dc += bajty({0x00});
     znacznik(d, 0xC4, dc);
-    znacznik(d, 0xDA, bajty({1, 1, 0x00, 0, 0, 0x00}));
+    QByteArray skanDc = bajty({skladowe});
+    for (int c = 1; c <= skladowe; ++c)
+        skanDc += bajty({c, 0x00});
+    znacznik(d, 0xDA, skanDc + bajty({0, 0, 0x00}));
     {
         Bity bity(d);
-        bity.zera(bloki);
+        bity.zera(bloki * skladowe);
         bity.zakoncz();
     }
-    // AC: the runs of empty blocks, 2^r plus r bits, r from 0 to 14, each r coded in 4 bits as itself.
+    // AC: the runs of empty blocks, 2^r plus r bits, r from 0 to 14, each r coded in 4 bits as itself; a
+    // scan of its own for each component.
     QByteArray ac = bajty({0x10, 0, 0, 0, 15});
     ac += QByteArray(12, '\0');
     for (int r = 0; r <= 14; ++r)
         ac.append(char(r << 4));
     znacznik(d, 0xC4, ac);
-    znacznik(d, 0xDA, bajty({1, 1, 0x00, 1, 63, 0x00}));
-    {
+    for (int c = 1; c <= skladowe; ++c) {
+        znacznik(d, 0xDA, bajty({1, c, 0x00, 1, 63, 0x00}));
         Bity bity(d);
         for (qint64 reszta = bloki; reszta > 0;) {
             const qint64 bieg = qMin<qint64>(reszta, 32767);

@@ -10,9 +10,10 @@ namespace TestSupport {
 // False when it could not be written.
 bool zapiszJpeg(const QString &sciezka, QSize rozmiar, int skladowe, bool progresywny, QSize probkowanie = {1, 1});
 
-// Writes a progressive greyscale JPEG of one grey straight, scan by scan (a first scan of the DC values and
-// one of runs of empty blocks): a valid picture of any size in a few megabytes (30000 x 30000 in 1.8 MB),
-// whose decoding needs its whole coefficient buffer, 128 bytes a block of 8 x 8 pixels.
-bool zapiszPlaskiProgresywnyJpeg(const QString &sciezka, int szerokosc, int wysokosc);
+// Writes a progressive JPEG of one grey straight, scan by scan (a first scan of the DC values and one of runs
+// of empty blocks for each component): a valid picture of any size in a few megabytes (30000 x 30000 in
+// 1.8 MB), whose decoding needs its whole coefficient buffer, 128 bytes a block of 8 x 8 pixels of each
+// component. skladowe is 1 (grey) or 3 (colour, none subsampled).
+bool zapiszPlaskiProgresywnyJpeg(const QString &sciezka, int szerokosc, int wysokosc, int skladowe = 1);
 
 }
