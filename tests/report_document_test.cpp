@@ -580,6 +580,59 @@ private slots:
         QVERIFY(darkPixels(image, QRect(0, row.top(), border - 2, row.height())) > 10);
     }
 
+    // A table too wide for the room shares it by what its cells hold: a short column and an empty one take no
+    // more than their heading or text needs, on one line; the column of long text takes the rest, so the
+    // table is exactly as wide as the room, the spacing between and around the cells counted.
+    void narrowedTableSharesTheWidthByContent_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("border");
+        QTest::newRow("cells 2 apart") << 2 << 0;
+        QTest::newRow("cells 2 apart in a frame") << 2 << 1;
+        QTest::newRow("borders on one line") << -1 << 0;
+    }
+
+    void narrowedTableSharesTheWidthByContent()
+    {
+        QFETCH(int, spacing);
+        QFETCH(int, border);
+        const QStringList headings{QStringLiteral("Miejsce"), QStringLiteral("Wypożyczono"), QStringLiteral("Uwagi"),
+                                   QStringLiteral("Cena")};
+        QStringList words;
+        for (int i = 0; i < 60; ++i)
+            words << QStringLiteral("słowo%1").arg(i);
+        ReportTable table(3, 4);
+        table.setHorizontalPadding(2);
+        table.cellBorderWidth = 1;
+        table.cellSpacing = spacing;
+        table.borderWidth = border;
+        for (int c = 0; c < 4; ++c) {
+            table.cell(0, c).content.addParagraph(headings[c], 4, 3);
+            table.cell(0, c).bestWidth = 150;
+        }
+        for (int r = 1; r < 3; ++r) {
+            table.cell(r, 0).content.addParagraph(QStringLiteral("Dom"), 0, 7);
+            table.cell(r, 2).content.addParagraph(words.join(u' '), 0, 7);
+            table.cell(r, 3).content.addParagraph(QStringLiteral("12 345,00"), 0, 8);
+            table.cell(r, 3).noWrap = true;
+        }
+        const ReportLayout layout;
+        const int width = 450;
+        const ReportLayout::TableGeometry g = layout.tableGeometry(table, width);
+        QCOMPARE(g.scale, 1.0);
+        QCOMPARE(g.width, width);
+        const int line = layout.textHeight(QStringLiteral("1"), 4, 1000);
+        for (int c : {0, 1, 3}) {
+            const int inner = g.columnWidth[size_t(c)] - 6;
+            QVERIFY2(inner < 100, qPrintable(QStringLiteral("%1: %2").arg(headings[c]).arg(inner)));
+            QCOMPARE(layout.textHeight(headings[c], 4, inner), line);
+        }
+        const int rest = g.columnWidth[2] - 6;
+        QCOMPARE(g.columnWidth[2], width - g.columnWidth[0] - g.columnWidth[1] - g.columnWidth[3]
+                                       - 2 * border - (spacing >= 0 ? 5 * spacing : -3));
+        QVERIFY(rest > 150);
+    }
+
     void footerOnEveryPage()
     {
         QCOMPARE(ReportFooter::pageText(2, 5), QStringLiteral("-- Strona 2 z 5 --"));

@@ -6,6 +6,7 @@
 #include "reports/TFormRaportOsobySzczegoly.h"
 #include "reports/TfrmPreview.h"
 #include "reports/WidokStron.h"
+#include "reports/document/ReportPages.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/CatalogueFixtures.h"
 #include "support/ScriptedPrompts.h"
@@ -183,6 +184,41 @@ private slots:
         for (const PrintedWord &w : printed)
             QVERIFY2(w.box.right() <= 595.3 - 56 && w.box.left() >= 56, qPrintable(w.text));
         QVERIFY(lines.size() > 10);
+    }
+
+    // 124 books with every column, one of them with a 3,000-word note: the columns share the page by what their
+    // cells hold. The notes column gets the room the empty columns do not need, so the note runs many words
+    // to a line, and a landscape page, wider, takes no more pages than a portrait one.
+    void everyColumnSharesThePageByContent()
+    {
+        katalog.WyczyscObiekty();
+        QStringList note;
+        for (int i = 1; i <= 3000; ++i)
+            note << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        for (int i = 1; i <= 124; ++i) {
+            TestSupport::dodaj(katalog, i, {{2, QStringLiteral("Przygody Tomka na wojennej ścieżce, tom %1").arg(i)},
+                                            {4, QStringLiteral("Szklarski Alfred")}, {7, QStringLiteral("Powieść")},
+                                            {8, QStringLiteral("Wydawnictwo Śląsk")}, {9, QString::number(1950 + i)},
+                                            {16, QStringLiteral("02-02-1991")}, {34, QString::number(1299 * i)},
+                                            {39, QStringLiteral("Księgarnia")}, {40, QStringLiteral("Dom")},
+                                            {28, QStringLiteral("1")}, {1, QStringLiteral("ID-%1").arg(i)},
+                                            {31, i == 60 ? note.join(u' ') : QStringLiteral("Krótka uwaga o książce")}});
+        }
+        std::shared_ptr<const ReportDocument> document;
+        ScriptedPrompts prompts;
+        prompts.expectDialog(QStringLiteral("frmPreview"), [&document](QDialog &dialog) {
+            document = frmPreview->Dokument;
+            dialog.reject();
+        });
+        listReport(true);
+        QVERIFY(document);
+        ReportPageSetup portrait;
+        ReportPageSetup landscape;
+        landscape.pageSize.transpose();
+        const int portraitPages = ReportPages(document, portrait).pageCount();
+        const int landscapePages = ReportPages(document, landscape).pageCount();
+        qInfo("every column, 124 books: %d pages on A4 portrait, %d on A4 landscape", portraitPages, landscapePages);
+        QVERIFY2(landscapePages <= portraitPages, qPrintable(QStringLiteral("%1 > %2").arg(landscapePages).arg(portraitPages)));
     }
 
     // A note of one paragraph longer than two pages, in the detailed report and as a list-report row taller

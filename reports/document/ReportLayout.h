@@ -21,10 +21,11 @@ struct ReportWindow {
 };
 
 // The least width a flow can be laid out at: hard for what is never broken (numbers, dates, amounts,
-// nested tables), soft for the widest word.
+// nested tables), soft for the widest word; and the width it needs to show every line unbroken.
 struct ReportMinimumWidth {
     int hard = 0;
     int soft = 0;
+    int natural = 0;
     void include(const ReportMinimumWidth &other);
 };
 
@@ -61,9 +62,13 @@ public:
 
     // Columns only; rowHeight stays empty. A column is as wide as its best width allows, never narrower than
     // its widest number nor than its widest word (a word wider than the column's best width breaks); the
-    // least widths of the columns may be given (columnMinimums of every row).
+    // least widths of the columns may be given (columnMinimums of every row). A table too wide for the width
+    // shares it by content: a column takes no more than its content needs, and the room left goes to the
+    // columns whose text still wraps. It is drawn smaller when its least widths do not fit, and also, down to
+    // the scale those would need in the page's narrower side (0: the width), when that lets its wrapping
+    // columns keep their best widths.
     TableGeometry tableColumns(const ReportTable &table, int width,
-                               const std::vector<ReportMinimumWidth> *minimums = nullptr) const;
+                               const std::vector<ReportMinimumWidth> *minimums = nullptr, int narrowSide = 0) const;
     // The least widths of the columns over rows [first, last).
     std::vector<ReportMinimumWidth> columnMinimums(const ReportTable &table, int first, int last) const;
     ReportMinimumWidth flowMinimum(const ReportFlow &flow) const;
@@ -109,7 +114,10 @@ private:
     // Widest line of the flow's paragraphs, as wrapLines measures it (a line this wide is not broken).
     int widestLine(const ReportFlow &flow) const;
     int lineWidth(QStringView line, size_t style) const;
-    static void narrow(std::vector<int> &content, const std::vector<int> &minimum, int room);
+    // Shares the room among columns too wide for it: each between its least width and what its content
+    // needs (cap); room beyond the caps goes to the columns whose content is wider still (natural).
+    static void narrow(std::vector<int> &content, const std::vector<int> &minimum, const std::vector<int> &cap,
+                       const std::vector<int> &natural, int room);
     // Splits a paragraph's text into the lines it shows in at that width: at its line breaks, then after
     // the last blank that fits (not a blank between a number's thousands), a word wider than the line at
     // any character. Measuring and painting both

@@ -40,6 +40,7 @@ void ReportMinimumWidth::include(const ReportMinimumWidth &other)
 {
     hard = std::max(hard, other.hard);
     soft = std::max(soft, other.soft);
+    natural = std::max(natural, other.natural);
 }
 
 int ReportLayout::TableGeometry::scaledWidth() const
@@ -86,14 +87,22 @@ ReportMinimumWidth ReportLayout::textMinimum(const QString &text, size_t style) 
     ReportMinimumWidth m;
     const QStringView all(text);
     qsizetype start = 0;
+    int line = 0;   // the line so far, its blanks included
     for (qsizetype i = 0; i <= all.size(); ++i) {
         if (i < all.size() && !isBreakingBlank(all, i))
             continue;
         if (i > start) {
             const QStringView token = all.mid(start, i - start);
+            const int w = lineWidth(token, style);
             int &widest = isNumberLike(token) ? m.hard : m.soft;
-            widest = std::max(widest, lineWidth(token, style));
+            widest = std::max(widest, w);
+            line += w;
         }
+        m.natural = std::max(m.natural, line);
+        if (i < all.size() && all[i] == u' ')
+            line += int(std::ceil(std::max(0.0f, advance(u' ', style))));
+        else
+            line = 0;
         start = i + 1;
     }
     return m;
@@ -109,10 +118,15 @@ ReportMinimumWidth ReportLayout::flowMinimum(const ReportFlow &flow) const
             const int indent = m_styles.paragraphStyle(item.paragraphStyle).leftIndent;
             text.hard += text.hard > 0 ? indent : 0;
             text.soft += text.soft > 0 ? indent : 0;
+            text.natural += text.natural > 0 ? indent : 0;
             m.include(text);
         } else if (item.kind == ReportItem::Kind::Table && item.table) {
-            // a nested table as narrow as its columns allow
-            m.hard = std::max(m.hard, tableColumns(*item.table, 1).width);
+            // a nested table as narrow as its columns allow; unhindered, at its best widths
+            const std::vector<ReportMinimumWidth> own = columnMinimums(*item.table, 0, item.table->rowCount());
+            m.hard = std::max(m.hard, tableColumns(*item.table, 1, &own).width);
+            m.natural = std::max(m.natural, tableColumns(*item.table, 0, &own).width);
+        } else if (item.kind == ReportItem::Kind::Picture && item.picture) {
+            m.natural = std::max(m.natural, item.picture->size.width());
         }
     }
     return m;
@@ -136,7 +150,8 @@ std::vector<ReportMinimumWidth> ReportLayout::columnMinimums(const ReportTable &
 }
 
 ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table, int width,
-                                                       const std::vector<ReportMinimumWidth> *given) const
+                                                       const std::vector<ReportMinimumWidth> *given,
+                                                       int narrowSide) const
 {
     TableGeometry g;
     const int columns = table.columnCount();
@@ -172,16 +187,31 @@ ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table,
     }
     // A word is broken only when it alone is wider than the column's best width; a number never is.
     std::vector<int> minimum(size_t(columns), 0);
+    std::vector<int> cap(size_t(columns), 0);
+    std::vector<int> natural(size_t(columns), 0);
+    int leastSum = 0;
+    int cappedSum = 0;
     for (int c = 0; c < columns; ++c) {
         const ReportMinimumWidth &m = least[size_t(c)];
         minimum[size_t(c)] = std::max(m.hard, std::min(m.soft, std::max(content[size_t(c)], m.hard)));
         content[size_t(c)] = std::max(content[size_t(c)], minimum[size_t(c)]);
+        natural[size_t(c)] = std::max({m.natural, minimum[size_t(c)], 1});
+        cap[size_t(c)] = std::min(content[size_t(c)], natural[size_t(c)]);
+        leastSum += minimum[size_t(c)];
+        cappedSum += cap[size_t(c)];
     }
     int total = fixed;
     for (int w : content)
         total += w;
     if (total > width && width > 0) {
-        narrow(content, minimum, width - fixed);
+        // Drawn smaller when the least widths do not fit; also, down to the scale they would need in the
+        // narrower side, when that leaves the columns their best widths.
+        const int side = narrowSide > 0 ? std::min(narrowSide, width) : width;
+        double scale = std::min(1.0, double(side) / (leastSum + fixed));
+        if (cappedSum + fixed > width)
+            scale = std::max(scale, double(width) / (cappedSum + fixed));
+        const int room = scale < 1.0 ? int(std::floor(width / scale)) : width;
+        narrow(content, minimum, cap, natural, room - fixed);
         total = fixed;
         for (int w : content)
             total += w;
@@ -201,41 +231,34 @@ ReportLayout::TableGeometry ReportLayout::tableColumns(const ReportTable &table,
     return g;
 }
 
-void ReportLayout::narrow(std::vector<int> &content, const std::vector<int> &minimum, int room)
+void ReportLayout::narrow(std::vector<int> &content, const std::vector<int> &minimum, const std::vector<int> &cap,
+                          const std::vector<int> &natural, int room)
 {
-    // Too wide for the room: the columns narrow in proportion; one that would fall below its minimum keeps
-    // the minimum and the others share what is left.
     const size_t columns = content.size();
-    std::vector<bool> pinned(columns, false);
-    std::vector<int> narrowed(content);
-    for (size_t round = 0; round <= columns; ++round) {
-        int left = room;
-        int flexible = 0;
-        int count = 0;
-        for (size_t c = 0; c < columns; ++c) {
-            if (pinned[c]) {
-                left -= minimum[c];
-            } else {
-                flexible += content[c];
-                ++count;
-            }
-        }
-        if (flexible == 0)
-            break;
-        const double factor = std::min(1.0, double(std::max(left, count)) / flexible);
-        bool again = false;
-        for (size_t c = 0; c < columns; ++c) {
-            if (pinned[c])
-                continue;
-            narrowed[c] = std::max(1, int(content[c] * factor));
-            if (narrowed[c] < minimum[c]) {
-                pinned[c] = true;
-                again = true;
-            }
-        }
-        if (!again)
-            break;
+    long long least = 0;
+    long long capped = 0;
+    for (size_t c = 0; c < columns; ++c) {
+        least += minimum[c];
+        capped += cap[c];
     }
+    if (room <= least) {
+        content = minimum;
+        return;
+    }
+    if (room < capped) {
+        // between the least widths and the caps, in proportion to what each column can give up
+        const double factor = double(room - least) / double(capped - least);
+        for (size_t c = 0; c < columns; ++c)
+            content[c] = minimum[c] + int(std::floor((cap[c] - minimum[c]) * factor));
+        return;
+    }
+    // every column at its cap; what is left to the columns whose content still wraps, by how much more it needs
+    long long wanted = 0;
     for (size_t c = 0; c < columns; ++c)
-        content[c] = pinned[c] ? minimum[c] : narrowed[c];
+        wanted += natural[c] - cap[c];
+    const long long spare = room - capped;
+    for (size_t c = 0; c < columns; ++c) {
+        const long long more = natural[c] - cap[c];
+        content[c] = cap[c] + int(wanted <= spare ? more : more * spare / wanted);
+    }
 }

@@ -144,6 +144,7 @@ struct ReportPages::TableRun {
 void ReportPages::paginate()
 {
     const int width = m_setup.printArea().width();
+    const int narrowSide = std::min(width, m_setup.printArea().height());
     const auto &items = m_document->body.items;
     // Heights of the paragraphs and pictures and geometries of the small tables, measured first on every
     // core (a detailed report is 100,000 small tables); large tables measure their own rows on every core.
@@ -160,7 +161,7 @@ void ReportPages::paginate()
             heights[size_t(i)] = layout.itemHeight(item, width);
         } else if (!isLarge(item)) {
             const std::vector<ReportMinimumWidth> minimums = measureMinimums(layout, *item.table);
-            small[size_t(i)] = layout.tableColumns(*item.table, width, &minimums);
+            small[size_t(i)] = layout.tableColumns(*item.table, width, &minimums, narrowSide);
             measureRows(layout, *item.table, small[size_t(i)]);
         }
     };
@@ -189,7 +190,7 @@ void ReportPages::paginate()
         ReportLayout::TableGeometry g = std::move(small[size_t(i)]);
         if (isLarge(item)) {
             const std::vector<ReportMinimumWidth> minimums = measureMinimums(m_layout, *item.table);
-            g = m_layout.tableColumns(*item.table, width, &minimums);
+            g = m_layout.tableColumns(*item.table, width, &minimums, narrowSide);
             measureRows(m_layout, *item.table, g);
         }
         paginateTable(i, g);
