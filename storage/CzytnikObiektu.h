@@ -3,6 +3,7 @@
 // What the reader of the data file shares between reading the file as one document and reading it in
 // pieces: numbers, elements and the building of one record from an Obiekt element.
 #include "core/TObiektyQZ.h"
+#include "storage/TekstZUtf8.h"
 #include "storage/WspolneTeksty.h"
 
 #include <QStringDecoder>
@@ -309,14 +310,14 @@ private:
             const char *const *pola = &m_tabela[size_t(k) * 3];
             if (!pola[0] || !pola[1])
                 return false;
-            cel.append({wspolne.tekst(pola[0]), QString::fromUtf8(pola[1]),
+            cel.append({wspolne.tekst(pola[0]), TekstZUtf8(pola[1]),
                         pola[2] ? wspolne.tekst(pola[2]) : QString()});
         }
         return true;
     }
 
     TablicaNazw m_nazwy;
-    QStringDecoder m_dekoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QStringDecoder m_dekoder{QStringDecoder::Utf8, FlagiDokladnegoUtf8};
     QString m_teksty;
     std::vector<qsizetype> m_dlugosci;
     std::vector<quint32> m_konce;

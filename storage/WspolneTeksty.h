@@ -1,13 +1,15 @@
 #pragma once
 
+#include "storage/TekstZUtf8.h"
+
 #include <QString>
 
 #include <array>
 #include <cstring>
 
-// Decodes UTF-8 texts as QString::fromUtf8 does, handing out one shared string for a short text met again
-// lately (names of photos such as "Okładka", the print flag "1"): a catalogue holds many of them, and a
-// shared string costs no memory of its own. A small table of the last texts seen, one text per slot.
+// Decodes UTF-8 texts as TekstZUtf8 does, every character kept, handing out one shared string for a short text
+// met again lately (names of photos such as "Okładka", the print flag "1"): a catalogue holds many of them, and
+// a shared string costs no memory of its own. A small table of the last texts seen, one text per slot.
 class WspolneTeksty
 {
 public:
@@ -15,10 +17,10 @@ public:
     {
         const size_t dlugosc = std::strlen(utf8);
         if (dlugosc > najdluzszy)
-            return QString::fromUtf8(utf8, qsizetype(dlugosc));
+            return TekstZUtf8(utf8, qsizetype(dlugosc));
         Wpis &wpis = m_wpisy[slot(utf8, dlugosc)];
         if (wpis.dlugosc != dlugosc || std::memcmp(wpis.bajty, utf8, dlugosc) != 0) {
-            wpis.tekst = QString::fromUtf8(utf8, qsizetype(dlugosc));
+            wpis.tekst = TekstZUtf8(utf8, qsizetype(dlugosc));
             std::memcpy(wpis.bajty, utf8, dlugosc);
             wpis.dlugosc = dlugosc;
         }

@@ -39,6 +39,30 @@ private slots:
             QCOMPARE(drugi.constData(), pierwszy.constData());
     }
 
+    // U+FEFF at the start, which QString::fromUtf8 drops, stays: in a short text, shared or not, and in a long one.
+    void keepsAByteOrderMarkAtTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("alone") << QByteArray("\xEF\xBB\xBF") << QStringLiteral("\uFEFF");
+        QTest::newRow("twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") << QStringLiteral("\uFEFF\uFEFF");
+        QTest::newRow("before a name") << QByteArray("\xEF\xBB\xBFOk\xC5\x82" "adka")
+                                       << QStringLiteral("\uFEFFOkładka");
+        QTest::newRow("a long path")
+            << QByteArray("\xEF\xBB\xBF/home/czytelnik/Zdj\xC4\x99" "cia/ksi\xC4\x85\xC5\xBC" "ki/5_1.jpg")
+            << QStringLiteral("\uFEFF/home/czytelnik/Zdjęcia/książki/5_1.jpg");
+    }
+
+    void keepsAByteOrderMarkAtTheStart()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QString, tekst);
+        WspolneTeksty wspolne;
+        QCOMPARE(wspolne.tekst(utf8.constData()), tekst);
+        QCOMPARE(wspolne.tekst(utf8.constData()), tekst);
+        QCOMPARE(TekstZUtf8(utf8.constData()), tekst);
+    }
+
     // Many different texts pass through the table: each still decodes to itself, and a text met again is
     // shared once more.
     void manyTextsStayApart()
