@@ -2,6 +2,7 @@
 
 #include "core/CzytnikCSV.h"
 #include "core/TObiektyQZ.h"
+#include "core/ZnakiDanych.h"
 #include "platform/Clock.h"
 
 #include <QStringList>
@@ -110,8 +111,16 @@ QString ZamienPoleCSV(int rodzaj, const QString &pole)
     }
     case RodzajAtrybutu::Logiczny:
         return czyTak(pole) ? QStringLiteral("1") : QString();
-    case RodzajAtrybutu::Data:
-        return pole.left(10);
+    case RodzajAtrybutu::Data: {
+        // The first 10 characters, never half of a surrogate pair.
+        qsizetype dlugosc = 0;
+        for (int znakow = 0; znakow < 10 && dlugosc < pole.size(); ++znakow) {
+            const bool para = pole[dlugosc].isHighSurrogate() && dlugosc + 1 < pole.size()
+                              && pole[dlugosc + 1].isLowSurrogate();
+            dlugosc += para ? 2 : 1;
+        }
+        return pole.left(dlugosc);
+    }
     default:
         return pole;
     }
@@ -151,9 +160,13 @@ KsiazkiCSV CzytajKsiazkiCSV(const TObiektyQZ &katalog, const QString &tekst, QCh
         auto ksiazka = std::make_unique<TObiektQZ>(wlasciciel);
         // Fields beyond the header's width are ignored.
         bool nieczytelnaKwota = false;
+        bool niedozwolone = false;
         for (qsizetype k = 0; k < std::min(pola.size(), cele.size()); ++k) {
             const Cel &cel = cele[k];
-            if (cel.id < 0 || pola[k].isEmpty())
+            if (cel.id < 0)
+                continue;
+            niedozwolone = UsunNiedozwoloneZnaki(pola[k]) || niedozwolone;
+            if (pola[k].isEmpty())
                 continue;
             if (cel.rodzaj != RodzajAtrybutu::Kwota) {
                 ksiazka->UstawWartosc(cel.id, ZamienPoleCSV(cel.rodzaj, pola[k]));
@@ -168,6 +181,11 @@ KsiazkiCSV CzytajKsiazkiCSV(const TObiektyQZ &katalog, const QString &tekst, QCh
             ++wynik.NieczytelneKwoty;
             if (wynik.LinieNieczytelnychKwot.size() < 10)
                 wynik.LinieNieczytelnychKwot.append(czytnik.LiniaRekordu());
+        }
+        if (niedozwolone) {
+            ++wynik.NiedozwoloneZnaki;
+            if (wynik.LinieNiedozwolonychZnakow.size() < 10)
+                wynik.LinieNiedozwolonychZnakow.append(czytnik.LiniaRekordu());
         }
         ksiazka->UstawWartosc(idDatyWpisu, dzisiaj);
         przeczytane.Ksiazki.push_back(std::move(ksiazka));

@@ -25,6 +25,10 @@ struct WynikImportuCSV {
     // Lines with an amount that could not be read (stored as 0), and the numbers of the first ten.
     int NieczytelneKwoty = 0;
     QList<int> LinieNieczytelnychKwot;
+    // Lines with characters that the data file cannot hold (KomunikatNiedozwolonychZnakow), which were left
+    // out of their values, and the numbers of the first ten.
+    int NiedozwoloneZnaki = 0;
+    QList<int> LinieNiedozwolonychZnakow;
 };
 
 // What the user is told when the header line holds a stray or unclosed quote.
@@ -36,14 +40,15 @@ QString KomunikatBlednegoNaglowkaCSV();
 bool CzytajKwoteCSV(const QString &pole, qint64 &setne);
 
 // The text stored for a field of a CSV file in an attribute of that kind: money as whole hundredths
-// (CzytajKwoteCSV, anything else as 0), yes/no as "1" or empty, dates cut to 10 characters, everything else
-// as it is.
+// (CzytajKwoteCSV, anything else as 0), yes/no as "1" or empty, dates cut to 10 characters (a surrogate pair
+// counting as one), everything else as it is.
 QString ZamienPoleCSV(int rodzaj, const QString &pole);
 
 // Adds one new book per record after the header: the field at position k goes to the attribute idKolumn[k]
 // (-1 or an unknown ID: the field is not stored), fields beyond the idKolumn.size() columns are ignored, the
-// date of entry is today. A line whose quote is stray or never closed is left out and counted (CzytnikCSV);
-// when that line is the header, nothing is imported.
+// date of entry is today. Characters the data file cannot hold are left out of every field, and counted. A
+// line whose quote is stray or never closed is left out and counted (CzytnikCSV); when that line is the
+// header, nothing is imported.
 WynikImportuCSV ImportujKsiazkiCSV(TObiektyQZ &katalog, const QString &tekst, QChar separator,
                                    const QList<int> &idKolumn);
 

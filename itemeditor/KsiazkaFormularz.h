@@ -210,6 +210,10 @@ private:
     void pokazWartosc(const PoleAtrybutu &pole);
     QString wartoscDoZapisu(const PoleAtrybutu &pole) const;
     void kontrolkaZmieniona(QWidget *kontrolka);
+    // Characters the data file cannot hold, typed, pasted or chosen into a field, are removed from every field
+    // soon after, with one word to the user; true when there were some.
+    void zaplanujUsuniecieZnakow(QWidget *kontrolka);
+    bool usunNiedozwoloneZnaki();
     // A photo or document command changed a list: the editor holds unsaved edits, unless a record loads.
     void oznaczZmianePlikow();
 
@@ -252,6 +256,7 @@ private:
     bool m_nowyZapisany = false;          // the new record was saved during this editing
     std::vector<PoleAtrybutu> m_pola;     // every attribute control, in creation order
     QHash<QWidget *, QString> m_nieczytelne;  // stored texts the control cannot show, kept until it changes
+    bool m_usuniecieZnakowZaplanowane = false;
 };
 
 extern TFormDKsiazka *FormDKsiazka;

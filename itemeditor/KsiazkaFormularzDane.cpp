@@ -1,14 +1,17 @@
 // The item editor: loading a record into the controls and writing the controls back.
 #include "itemeditor/KsiazkaFormularz.h"
 
+#include "core/ZnakiDanych.h"
 #include "core/Zmienneglobalne.h"
 #include "itemeditor/SlownikKategorii.h"
+#include "itemeditor/ZnakiPol.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -152,6 +155,8 @@ bool TFormDKsiazka::ZapiszDane(bool zPrzycisku)
 {
     if (!Obiekt)
         return false;
+    // Stored is what the fields show.
+    usunNiedozwoloneZnaki();
     if (Tytul->text().isEmpty()) {
         pokazKomunikat(QStringLiteral("Pole tytuł musi być wypełnione!"));
         PageControl1->setCurrentWidget(TabSheetOgolne);
@@ -197,8 +202,10 @@ void TFormDKsiazka::kontrolkaZmieniona(QWidget *kontrolka)
 {
     if (Aktywacja)
         return;
-    if (!Wczytywanie)
+    if (!Wczytywanie) {
         m_nieczytelne.remove(kontrolka);
+        zaplanujUsuniecieZnakow(kontrolka);
+    }
     if (kontrolka == KupnoData)
         SprawdzDate();
     else
@@ -218,4 +225,39 @@ void TFormDKsiazka::SprawdzDate()
 {
     if (!Wczytywanie)
         UstawZmiany(true);
+}
+
+void TFormDKsiazka::zaplanujUsuniecieZnakow(QWidget *kontrolka)
+{
+    if (m_usuniecieZnakowZaplanowane)
+        return;
+    QString tekst;
+    if (const auto *edycja = qobject_cast<LabelledEdit *>(kontrolka))
+        tekst = edycja->lineEdit()->text();
+    else if (const auto *lista = qobject_cast<LabelledCombo *>(kontrolka))
+        tekst = lista->text();
+    else if (const auto *notatka = qobject_cast<QPlainTextEdit *>(kontrolka))
+        tekst = notatka->document()->toRawText();
+    if (!MaNiedozwoloneZnaki(tekst))
+        return;
+    // Not within the field's own change: a text edit is then still in the middle of changing its document.
+    m_usuniecieZnakowZaplanowane = true;
+    QMetaObject::invokeMethod(this, [this] { usunNiedozwoloneZnaki(); }, Qt::QueuedConnection);
+}
+
+bool TFormDKsiazka::usunNiedozwoloneZnaki()
+{
+    m_usuniecieZnakowZaplanowane = false;
+    bool usuniete = false;
+    for (const PoleAtrybutu &pole : m_pola) {
+        if (const auto *edycja = qobject_cast<LabelledEdit *>(pole.kontrolka))
+            usuniete = UsunNiedozwoloneZnaki(edycja->lineEdit()) || usuniete;
+        else if (const auto *lista = qobject_cast<LabelledCombo *>(pole.kontrolka); lista && lista->isEditable())
+            usuniete = UsunNiedozwoloneZnaki(lista->comboBox()->lineEdit()) || usuniete;
+        else if (auto *notatka = qobject_cast<QPlainTextEdit *>(pole.kontrolka))
+            usuniete = UsunNiedozwoloneZnaki(notatka) || usuniete;
+    }
+    if (usuniete)
+        pokazKomunikat(KomunikatNiedozwolonychZnakow());
+    return usuniete;
 }

@@ -2,6 +2,7 @@
 #include "itemeditor/KsiazkaFormularz.h"
 
 #include "core/KopiaZdjecia.h"
+#include "core/ZnakiDanych.h"
 #include "core/Zmienneglobalne.h"
 #include "itemeditor/ListaMiniatur.h"
 #include "itemeditor/OtwieranieLaczy.h"
@@ -15,6 +16,10 @@
 #include <QToolButton>
 
 namespace {
+
+// A file whose path holds characters the data file cannot hold would lose its link at the next save.
+const QString NiedozwolonaNazwa = QStringLiteral("Nie można dodać pliku, którego nazwa zawiera niedozwolone znaki "
+                                                 "(np. znaki sterujące): ");
 
 const QString FiltrZdjec = QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|"
                                           "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp");
@@ -67,8 +72,13 @@ void TFormDKsiazka::BitBtn4Click()
     const QString sciezka = Prompts::current().openFileName(wybor);
     if (sciezka.isEmpty())
         return;
+    const QString pelna = QFileInfo(sciezka).absoluteFilePath();
+    if (MaNiedozwoloneZnaki(pelna)) {
+        pokazKomunikat(NiedozwolonaNazwa + sciezka);
+        return;
+    }
     oznaczZmianePlikow();
-    Zdjecia.append({NazwaBezRozszerzenia(sciezka), QFileInfo(sciezka).absoluteFilePath(), QStringLiteral("1")});
+    Zdjecia.append({NazwaBezRozszerzenia(sciezka), pelna, QStringLiteral("1")});
     OdswiezListyPlikow(int(Zdjecia.size()) - 1);
 }
 
@@ -86,6 +96,10 @@ void TFormDKsiazka::DodajUpuszczonyPlik(const QString &sciezka)
         return;
     }
     const QString cel = CelKopiiZdjecia(FolderZdjec, sciezka);
+    if (MaNiedozwoloneZnaki(cel)) {
+        pokazKomunikat(NiedozwolonaNazwa + cel);
+        return;
+    }
     if (!KopiujBezNadpisania(sciezka, cel)) {
         pokazKomunikat(QStringLiteral("Nie można skopiować pliku: ") + sciezka + QStringLiteral(" do katalogu: ") +
                        FolderZdjec);

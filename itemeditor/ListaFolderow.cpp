@@ -1,6 +1,7 @@
 #include "itemeditor/ListaFolderow.h"
 
 #include "core/LaczaPlikow.h"
+#include "core/ZnakiDanych.h"
 #include "core/Zmienneglobalne.h"
 #include "platform/Prompts.h"
 
@@ -140,6 +141,12 @@ void TFormListaFolderowNaZdjecia::Button2Click()
     const QString folder = Prompts::current().folderName(QString(), QString());
     if (folder.isEmpty())
         return;
+    // Links found there would not lead to their files once saved.
+    if (MaNiedozwoloneZnaki(folder)) {
+        Prompts::current().message(QStringLiteral("Nie można dodać folderu, którego nazwa zawiera niedozwolone znaki "
+                                                  "(np. znaki sterujące): ") + folder);
+        return;
+    }
     const QList<QListWidgetItem *> zaznaczone = ListBoxPliki->selectedItems();
     const int pozycja = zaznaczone.isEmpty() ? 0 : ListBoxPliki->row(zaznaczone.constFirst());
     ListBoxPliki->insertItem(pozycja, folder);

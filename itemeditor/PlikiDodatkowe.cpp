@@ -1,5 +1,7 @@
 #include "itemeditor/PlikiDodatkowe.h"
 
+#include "core/ZnakiDanych.h"
+#include "itemeditor/ZnakiPol.h"
 #include "platform/LabelledEdit.h"
 #include "platform/Prompts.h"
 
@@ -59,6 +61,24 @@ TFormEdycjaPliku::TFormEdycjaPliku(QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TFormEdycjaPliku::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormEdycjaPliku::BitBtn2Click);
     connect(ButtonWybierz, &QPushButton::clicked, this, &TFormEdycjaPliku::Button1Click);
+    for (LabelledEdit *pole : {AdvEditNazwa, AdvFileNameEditProgram})
+        connect(pole, &LabelledEdit::textChanged, this, &TFormEdycjaPliku::zaplanujUsuniecieZnakow);
+}
+
+void TFormEdycjaPliku::zaplanujUsuniecieZnakow(const QString &tekst)
+{
+    if (m_usuniecieZnakowZaplanowane || !MaNiedozwoloneZnaki(tekst))
+        return;
+    m_usuniecieZnakowZaplanowane = true;
+    QMetaObject::invokeMethod(this, [this] { usunNiedozwoloneZnaki(); }, Qt::QueuedConnection);
+}
+
+void TFormEdycjaPliku::usunNiedozwoloneZnaki()
+{
+    m_usuniecieZnakowZaplanowane = false;
+    const bool wNazwie = UsunNiedozwoloneZnaki(AdvEditNazwa->lineEdit());
+    if (UsunNiedozwoloneZnaki(AdvFileNameEditProgram->lineEdit()) || wNazwie)
+        Prompts::current().message(KomunikatNiedozwolonychZnakow());
 }
 
 void TFormEdycjaPliku::Ustaw(const QString &nazwa, const QString &plik, const QString &doWydruku)
@@ -89,12 +109,18 @@ void TFormEdycjaPliku::Button1Click()
     wybor.title = QStringLiteral("Wskaż dokument");
     wybor.filter = QStringLiteral("Wszystkie pliki|*");
     const QString plik = Prompts::current().openFileName(wybor);
-    if (!plik.isEmpty())
+    // Such a path would not lead to its file once saved.
+    if (MaNiedozwoloneZnaki(plik))
+        Prompts::current().message(QStringLiteral("Nie można wybrać pliku, którego nazwa zawiera niedozwolone znaki "
+                                                  "(np. znaki sterujące): ") + plik);
+    else if (!plik.isEmpty())
         AdvFileNameEditProgram->setText(plik);
 }
 
 void TFormEdycjaPliku::BitBtn1Click()
 {
+    // Stored is what the fields show.
+    usunNiedozwoloneZnaki();
     if (AdvEditNazwa->text().isEmpty()) {
         Prompts::current().message(QStringLiteral("Podaj nazwę!"));
         AdvEditNazwa->lineEdit()->setFocus();

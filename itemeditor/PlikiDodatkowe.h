@@ -37,6 +37,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    // Characters the data file cannot hold are removed from both texts soon after they came in, with a word.
+    void zaplanujUsuniecieZnakow(const QString &tekst);
+    void usunNiedozwoloneZnaki();
+    bool m_usuniecieZnakowZaplanowane = false;
 };
 
 extern TFormEdycjaPliku *FormEdycjaPliku;

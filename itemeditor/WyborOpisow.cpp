@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormSelectOpis *FormSelectOpis = nullptr;
 
 namespace {
@@ -59,7 +61,11 @@ QString TFormSelectOpis::Wybrane() const
         wybrane += pozycja->text();
         pierwsza = false;
     }
-    return wybrane.left(NajdluzszyWybor);
+    // Cut never inside a surrogate pair: half of one could not be saved.
+    qsizetype dlugosc = std::min<qsizetype>(wybrane.size(), NajdluzszyWybor);
+    if (dlugosc < wybrane.size() && wybrane[dlugosc - 1].isHighSurrogate())
+        --dlugosc;
+    return wybrane.left(dlugosc);
 }
 
 void TFormSelectOpis::Button1Click()

@@ -369,6 +369,10 @@ void TFormImportCSV::BitBtn1Click()
     if (wynik.NieczytelneKwoty > 0)
         komunikat += QLatin1Char('\n') + opisWierszy(QStringLiteral("Wiersze z nieczytelną kwotą, zapisaną jako 0"),
                                                      wynik.NieczytelneKwoty, wynik.LinieNieczytelnychKwot);
+    if (wynik.NiedozwoloneZnaki > 0)
+        komunikat += QLatin1Char('\n') + opisWierszy(QStringLiteral("Wiersze, z których usunięto niedozwolone znaki "
+                                                                    "(np. znaki sterujące)"),
+                                                     wynik.NiedozwoloneZnaki, wynik.LinieNiedozwolonychZnakow);
     Prompts::current().message(komunikat);
     accept();
 }

@@ -336,6 +336,52 @@ private slots:
         QCOMPARE(katalog().Obiekty().at(0)->PobierzWartosc(34), QStringLiteral("1250"));
     }
 
+    // Characters the data file cannot hold are left out of the values they came in, and the closing message
+    // names their lines; tabs and line breaks stay, and so does what goes to no attribute.
+    void closingMessageNamesLinesWithCharactersLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("wartosci");   // of the first book, by column, joined by '|'
+        QTest::addColumn<QString>("wiersze");    // of the message's last line; empty: no such line
+
+        QTest::newRow("controls, Windows-1250")
+            << QByteArray("Tytul;Autor;Nic\r\nA\x01" "B\x0B;\x1F;\x02\r\nC;D;\x03\r\n\"E\x0C\";F;\r\n") << "AB||"
+            << "2 (nr 2, 4)";
+        QTest::newRow("U+FFFE and U+FFFF, UTF-8")
+            << QByteArray("\xEF\xBB\xBFTytul;Autor\r\nx\xEF\xBF\xBEy;\xEF\xBF\xBF\xEF\xBB\xBF\r\n")
+            << QStringLiteral("xy|\uFEFF") << "1 (nr 2)";
+        QTest::newRow("tabs and line breaks stay") << QByteArray("Tytul;Uwagi\r\n\"a\tb\";\"1\r\n2\n3\r4\"\r\n")
+                                                   << "a\tb|1\r\n2\n3\r4" << "";
+        QTest::newRow("a date cut after a whole emoji")
+            << QByteArray("\xEF\xBB\xBFTytul;DataZakupu\r\nA;2003-05-1\xF0\x9F\x98\x80x\r\n")
+            << QStringLiteral("A|2003-05-1😀") << "";
+        QTest::newRow("a control before the tenth character of a date")
+            << QByteArray("Tytul;DataZakupu\r\nA;\x01" "2003-05-12\r\n") << "A|2003-05-12" << "1 (nr 2)";
+    }
+
+    void closingMessageNamesLinesWithCharactersLeftOut()
+    {
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, wiersze);
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        wybierzPlik(okno, prompts, this->plik(QStringLiteral("z.csv"), plik));
+        okno.Button1->click();
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: *"));
+        okno.BitBtn1->click();
+        const QString komunikat = prompts.shown.constLast();
+        const QString linia = QStringLiteral("Wiersze, z których usunięto niedozwolone znaki (np. znaki sterujące): ");
+        QCOMPARE(komunikat.contains(linia), !wiersze.isEmpty());
+        if (!wiersze.isEmpty())
+            QVERIFY2(komunikat.endsWith(QLatin1Char('\n') + linia + wiersze), qPrintable(komunikat));
+        QStringList pokazane;
+        for (int i = 0; i < okno.ListViewPola->topLevelItemCount(); ++i)
+            pokazane << katalog().Obiekty().at(0)->PobierzWartosc(
+                AtrybutDlaKolumnyCSV(katalog(), okno.ListViewPola->topLevelItem(i)->text(0)));
+        QTEST(pokazane.join(QLatin1Char('|')), "wartosci");
+    }
+
     void mainWindowCommandOpensTheDialog()
     {
         UtworzFormularze();

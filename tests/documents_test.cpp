@@ -10,6 +10,7 @@
 #include "support/TestMain.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -198,6 +199,38 @@ private slots:
         QCOMPARE(FormEdycjaPliku->AdvFileNameEditProgram->text(), QString("/dok/nowy.pdf"));
         QCOMPARE(prompts->fileChoices.first().title, QString("Wskaż dokument"));
         FormEdycjaPliku->hide();
+    }
+
+    // What the data file could not hold is removed from the name and the path with a word, typed in or set
+    // just before "Zapisz"; a chosen file whose path holds it is refused.
+    void charactersTheFileCannotHoldAreKeptOut()
+    {
+        const QString komunikat = QStringLiteral("Usunięto niedozwolone znaki (np. znaki sterujące), których nie można "
+                                                 "zapisać w pliku.");
+        FormEdycjaPliku->Ustaw("A", "stara", "");
+        FormEdycjaPliku->show();
+        prompts->expectMessage(komunikat);
+        FormEdycjaPliku->AdvEditNazwa->lineEdit()->selectAll();
+        FormEdycjaPliku->AdvEditNazwa->lineEdit()->insert(QStringLiteral("A\u0001B\uFFFE"));
+        QTRY_COMPARE(prompts->pending(), 0);
+        QCOMPARE(FormEdycjaPliku->AdvEditNazwa->text(), QString("AB"));
+
+        const QString sciezka = QStringLiteral("/dok/a\u0002.pdf");
+        prompts->expectOpenFile(sciezka);
+        prompts->expectMessage(QStringLiteral("Nie można wybrać pliku, którego nazwa zawiera niedozwolone znaki (np. "
+                                              "znaki sterujące): ") + sciezka);
+        FormEdycjaPliku->ButtonWybierz->click();
+        QCOMPARE(FormEdycjaPliku->AdvFileNameEditProgram->text(), QString("stara"));
+        FormEdycjaPliku->hide();
+
+        prompts->expectDialog("FormEdycjaPliku", wpis(QStringLiteral("N\u001F"), QStringLiteral("/n\uFFFF.pdf"), true));
+        prompts->expectMessage(komunikat);
+        FormDKsiazka->Button1->click();
+        QCOMPARE(wiersze().first(), QString("N"));
+        FormDKsiazka->BitBtnZapisz->click();
+        QCOMPARE(ksiazka->Dokumenty.first(), (TPlikM{"N", "/n.pdf", "1"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts->shown.count(komunikat), 2);
     }
 
     void deletingSelectsTheRowBefore_data()

@@ -923,6 +923,68 @@ private slots:
         FormDKsiazka->hide();
     }
 
+    // Characters the data file cannot hold, pasted into a field or given to it, are removed with one word to
+    // the user: soon after they came in, or at the latest when the book is saved; what shows is what is stored.
+    void charactersTheFileCannotHoldAreRemoved_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("wklejony");
+        QTest::addColumn<QString>("pokazany");
+        QTest::addColumn<QString>("zapisany");
+        QTest::addColumn<bool>("odRazuZapis");   // saved before the editor gets back to its events
+        const QString sterujace = QStringLiteral("A\u0001B\u001F") + QChar(0) + QStringLiteral("\u000BC\u007F\u0085");
+        const QString zostaje = QStringLiteral("ABC\u007F\u0085");
+        const QString polowa(QChar(0xD83D));
+        QTest::newRow("title, controls") << "Tytul" << 2 << sterujace << zostaje << zostaje << false;
+        QTest::newRow("title, saved at once") << "Tytul" << 2 << sterujace << zostaje << zostaje << true;
+        QTest::newRow("author, U+FFFE and U+FFFF") << "Autor" << 4 << QStringLiteral("Prus\uFFFE\uFFFF\uFFFD")
+                                                   << QStringLiteral("Prus\uFFFD") << QStringLiteral("Prus\uFFFD")
+                                                   << false;
+        QTest::newRow("author, a surrogate half") << "Autor" << 4 << "Prus" + polowa << "Prus" << "Prus" << true;
+        QTest::newRow("notes, controls between lines")
+            << "Memo1" << 31 << QStringLiteral("a\u0002\r\nb\u0007\tc\uFEFF") << QStringLiteral("2|a\nb\tc\uFEFF")
+            << QStringLiteral("a\r\nb\tc\uFEFF") << false;
+        QTest::newRow("notes, saved at once") << "Memo1" << 31 << QStringLiteral("\u0008x\ny\u001B") << "2|x\ny"
+                                              << "x\r\ny" << true;
+    }
+
+    void charactersTheFileCannotHoldAreRemoved()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(int, id);
+        QFETCH(QString, wklejony);
+        QFETCH(bool, odRazuZapis);
+        TObiektQZ *ksiazka = dodaj({{2, "Lalka"}});
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        QWidget *w = FormDKsiazka->findChild<QWidget *>(nazwa);
+        // As a paste puts it in place of the whole text.
+        QLineEdit *linia = nullptr;
+        if (auto *e = qobject_cast<LabelledEdit *>(w))
+            linia = e->lineEdit();
+        else if (auto *c = qobject_cast<LabelledCombo *>(w))
+            linia = c->comboBox()->lineEdit();
+        if (linia) {
+            linia->selectAll();
+            linia->insert(wklejony);
+        } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+            m->selectAll();
+            m->insertPlainText(wklejony);
+        }
+        prompts->expectMessage(QStringLiteral("Usunięto niedozwolone znaki (np. znaki sterujące), których nie można "
+                                              "zapisać w pliku."));
+        if (!odRazuZapis)
+            QTRY_COMPARE(prompts->pending(), 0);
+        QVERIFY(FormDKsiazka->ZapiszDane(false));
+        QTEST(pokazane(w), "pokazany");
+        QTEST(ksiazka->PobierzWartosc(id), "zapisany");
+        QCOMPARE(prompts->shown.size(), 1);
+        // Nothing left for later: the events to come change nothing and say nothing more.
+        QCoreApplication::processEvents();
+        QTEST(pokazane(w), "pokazany");
+        QCOMPARE(prompts->shown.size(), 1);
+    }
+
     void screenshotOfABook()
     {
         TObiektQZ *ksiazka = dodaj({

@@ -293,6 +293,14 @@ private slots:
         okno->ListBoxPliki->clearSelection();
         okno->Button3->click();
         QCOMPARE(okno->Foldery().size(), 3);
+
+        // Links found in a folder whose name the data file cannot hold would lead nowhere once saved.
+        const QString sterujacy = QStringLiteral("E\u0001");
+        prompts->expectFolder(sterujacy);
+        prompts->expectMessage(QStringLiteral("Nie można dodać folderu, którego nazwa zawiera niedozwolone znaki (np. "
+                                              "znaki sterujące): ") + sterujacy);
+        okno->Button2->click();
+        QCOMPARE(okno->Foldery(), (QStringList{"C", "D", "B"}));
     }
 };
 

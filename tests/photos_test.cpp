@@ -253,6 +253,13 @@ private slots:
                              << "Program umożliwia wstawienie tylko plików z rozszerzeniem (jpg, jpeg, gif, bmp)!" << 0;
         QTest::newRow("a folder, not a file") << "zdjecia" << "katalog.jpg" << "Nie można skopiować pliku: *" << 0;
         QTest::newRow("source gone") << "zdjecia" << "brak.jpg" << "Nie można skopiować pliku: *" << 0;
+        // The data file could not keep such a path.
+        const QString niedozwolone =
+            "Nie można dodać pliku, którego nazwa zawiera niedozwolone znaki (np. znaki sterujące): *";
+        QTest::newRow("a control character in the name") << "zdjecia" << QStringLiteral("z\u0001.jpg") << niedozwolone
+                                                         << 0;
+        QTest::newRow("U+FFFF in the photo folder's name") << QStringLiteral("zdjęcia\uFFFF") << "a.jpg" << niedozwolone
+                                                           << 0;
     }
 
     // The message (then the settings dialog when the folder is missing); nothing copied, nothing added.
@@ -264,7 +271,9 @@ private slots:
         QFETCH(int, ustawien);
         zapiszObraz(sciezka("a.jpg"), {8, 8});
         zapiszObraz(sciezka("a.png"), {8, 8}, Qt::red, "PNG");
+        zapiszObraz(sciezka(QStringLiteral("z\u0001.jpg")), {8, 8});
         QDir(dir->path()).mkdir("katalog.jpg");
+        QDir(dir->path()).mkdir(QStringLiteral("zdjęcia\uFFFF"));
         FolderZdjec = folder.isEmpty() ? QString() : sciezka(folder);
         FormDKsiazka->WczytajObiekt(ksiazka, false);
         prompts->expectMessage(komunikat);
@@ -275,6 +284,8 @@ private slots:
         QVERIFY(FormDKsiazka->RoboczeZdjecia().isEmpty());
         QVERIFY(!FormDKsiazka->SaZmiany());
         QCOMPARE(QDir(sciezka("zdjecia")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(sciezka(QStringLiteral("zdjęcia\uFFFF"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
     }
 
     void copyFailureNamesSourceAndFolder()
@@ -298,6 +309,16 @@ private slots:
         prompts->expectOpenFile(QString());
         FormDKsiazka->BitBtn4->click();
         QCOMPARE(FormDKsiazka->RoboczeZdjecia().size(), 1);
+
+        // A path the data file could not keep is not taken.
+        FormDKsiazka->WczytajObiekt(ksiazka, false);
+        const QString sterujacy = zapiszObraz(sciezka(QStringLiteral("a\u001Fb.jpg")), {8, 8});
+        prompts->expectOpenFile(sterujacy);
+        prompts->expectMessage("Nie można dodać pliku, którego nazwa zawiera niedozwolone znaki (np. znaki sterujące): "
+                               + sterujacy);
+        FormDKsiazka->BitBtn4->click();
+        QVERIFY(FormDKsiazka->RoboczeZdjecia().isEmpty());
+        QVERIFY(!FormDKsiazka->SaZmiany());
     }
 
     void selectionAfterDelete_data()
