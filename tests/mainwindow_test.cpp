@@ -11,6 +11,7 @@
 #include "platform/LabelledPathEdit.h"
 #include "support/CabReader.h"
 #include "support/ScriptedPrompts.h"
+#include "storage/Cryptograph.h"
 #include "storage/DMModule.h"
 #include "support/TestMain.h"
 
@@ -963,6 +964,60 @@ private slots:
         prompts.expectSaveFile(nowy);
         okno->Zapiszjako1Click();
         QVERIFY(wczytaj(nowy).startsWith("<BazaKsiazki"));
+    }
+
+    // A file that is not well-formed XML, which the parser alone would read dropping what it does not take, is
+    // refused with the open error, plain and protected, as one document and in pieces, and left as it is: no
+    // file stays open that a save could write over.
+    void malformedFileIsRefusedAndLeftAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<bool>("chroniony");
+        QTest::addColumn<bool>("wPorcjach");
+        QByteArray ksiazki;
+        for (int i = 1; i <= 40; ++i)
+            ksiazki += "  <Obiekt ID=\"" + QByteArray::number(i) + "\" Tytul=\"Tytul " + QByteArray::number(i) + "\"/>\r\n";
+        const QByteArray katalog = "<BazaKsiazki ID=\"50\">\r\n<Obiekty Liczba=\"40\">\r\n" + ksiazki
+                                   + "</Obiekty>\r\n</BazaKsiazki>\r\n";
+        const std::pair<const char *, QByteArray> zepsute[] = {
+            {"a repeated attribute", QByteArray(katalog).replace("\"Tytul 2\"", "\"Tytul 2\" Tytul=\"drugi\"")},
+            {"a repeated ID", QByteArray(katalog).replace("ID=\"3\"", "ID=\"3\" ID=\"4\"")},
+            {"a second catalogue", katalog + katalog},
+        };
+        for (const auto &[nazwa, tresc] : zepsute) {
+            for (const bool chroniony : {false, true}) {
+                for (const bool wPorcjach : {false, true})
+                    QTest::addRow("%s, %s, %s", nazwa, chroniony ? "protected" : "plain",
+                                  wPorcjach ? "in pieces" : "as one document")
+                        << tresc << chroniony << wPorcjach;
+            }
+        }
+    }
+
+    void malformedFileIsRefusedAndLeftAsItIs()
+    {
+        QFETCH(QByteArray, tresc);
+        QFETCH(bool, chroniony);
+        QFETCH(bool, wPorcjach);
+        TFormSlownikDrzew *okno = utworzZPlikiem(plikDanych(QStringLiteral("Katalog.SV")));
+        if (chroniony)
+            OdszyfrujBajty(QStringLiteral("sekret1"), tresc);   // RC4 enciphers and deciphers alike
+        const QString zepsuty = plikDanych(QStringLiteral("Zepsuty.SV"), tresc);
+        const qsizetype porcja = DM->RozmiarPorcji;
+        DM->RozmiarPorcji = wPorcjach ? 256 : qsizetype(1) << 30;
+        ScriptedPrompts prompts;
+        if (chroniony) {
+            prompts.expectDialog(QStringLiteral("InputHaslo"), [](QDialog &dialog) {
+                dialog.findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("sekret1"));
+                ScriptedPrompts::click(QStringLiteral("OKBtn"))(dialog);
+            });
+        }
+        prompts.expectMessage("Nie można wczytać danych z pliku :" + zepsuty);
+        const bool otwarty = okno->OtworzPlik(zepsuty);
+        DM->RozmiarPorcji = porcja;
+        QVERIFY(!otwarty);
+        QCOMPARE(OtwartyPlik, QString());
+        QCOMPARE(wczytaj(zepsuty), tresc);
     }
 
     // The sort keys are read at construction, applied at every open and written only by a confirmed close.
