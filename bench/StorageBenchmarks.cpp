@@ -1,6 +1,7 @@
 // Benchmarks of the data file: open and save end to end, and the bare XML parse as the yardstick for opening.
 #include "bench/Benchmarks.h"
 #include "storage/DMModule.h"
+#include "storage/ZnakiXml.h"
 
 #include <QFile>
 
@@ -35,6 +36,24 @@ void bareParse(benchmark::State &state)
         pugi::xml_document dokument;
         if (!dokument.load_file(path.constData(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi)) {
             state.SkipWithError("the file did not parse");
+            break;
+        }
+    }
+}
+
+// The reader's check that the whole plain file is well-formed XML, on one core, the file already in memory: what
+// the check costs, which the open spreads over the threads that parse the pieces.
+void wellFormedCheck(benchmark::State &state)
+{
+    QFile file(BenchData::plainFile(int(state.range(0))));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the file did not open");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        if (!OdczytPliku::PoprawnyXml(bytes.constData(), bytes.size(), OdczytPliku::CzescXml::Dokument)) {
+            state.SkipWithError("the file is not well-formed");
             break;
         }
     }
@@ -77,6 +96,7 @@ void registerStorageBenchmarks()
     registerAtEverySize("open plain", [](benchmark::State &state) { open(state, false); });
     registerAtEverySize("open protected", [](benchmark::State &state) { open(state, true); });
     registerAtEverySize("bare pugixml parse", bareParse);
+    registerAtEverySize("XML check, one core", wellFormedCheck);
     registerAtEverySize("read the file (cat)", readFile);
     registerAtEverySize("save plain", [](benchmark::State &state) { save(state, false); });
     registerAtEverySize("save protected", [](benchmark::State &state) { save(state, true); });

@@ -99,9 +99,11 @@ private:
 
     bool wstaw(std::string_view nazwa, quint32 indeks)
     {
-        quint32 h = 2166136261u;
-        for (const char c : nazwa)
-            h = (h ^ quint8(c)) * 16777619u;
+        // The length and three of its bytes tell names apart well enough; equal hashes compare the names.
+        const size_t n = nazwa.size();
+        quint32 h = quint32(n) * 0x9E3779B1u ^ quint8(nazwa[0]) * 0x85EBCA77u ^ quint8(nazwa[n / 2]) * 0xC2B2AE3Du
+                    ^ quint8(nazwa[n - 1]) * 0x27D4EB2Fu;
+        h ^= h >> 15;
         const size_t maska = m_sloty.size() - 1;
         for (size_t i = h & maska;; i = (i + 1) & maska) {
             Slot &slot = m_sloty[i];
@@ -209,17 +211,22 @@ private:
 
     void pomin(Miejsce miejsce)
     {
+        // Through a local pointer: the bytes may alias the member, which would be stored at every step.
         const auto &tablica = zwykle[miejsce];
-        while (m_p < m_koniec && tablica[*m_p])
-            ++m_p;
+        const unsigned char *p = m_p;
+        while (p < m_koniec && tablica[*p])
+            ++p;
+        m_p = p;
     }
 
     bool pominBiale()
     {
-        const unsigned char *const od = m_p;
-        while (m_p < m_koniec && bialy(*m_p))
-            ++m_p;
-        return m_p != od;
+        const unsigned char *p = m_p;
+        while (p < m_koniec && bialy(*p))
+            ++p;
+        const bool byly = p != m_p;
+        m_p = p;
+        return byly;
     }
 
     // The length of the character at m_p, one XML allows in UTF-8 of the shortest form, or 0.
@@ -256,6 +263,11 @@ private:
 
     bool znak()
     {
+        // Two bytes of UTF-8 are always a character XML allows (U+0080 to U+07FF).
+        if (m_koniec - m_p >= 2 && *m_p >= 0xC2 && *m_p <= 0xDF && (m_p[1] & 0xC0) == 0x80) {
+            m_p += 2;
+            return true;
+        }
         char32_t c;
         const int n = dekoduj(c);
         m_p += n;
@@ -272,7 +284,11 @@ private:
             if (b < 0x80) {
                 if (!(nazwyAscii[b] & (pierwszy ? 1 : 2)))
                     break;
-                ++m_p;
+                // The rest of an ASCII name at once.
+                const unsigned char *p = m_p + 1;
+                while (p < m_koniec && *p < 0x80 && (nazwyAscii[*p] & 2))
+                    ++p;
+                m_p = p;
             } else {
                 char32_t c;
                 const int n = dekoduj(c);

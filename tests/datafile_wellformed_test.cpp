@@ -91,7 +91,8 @@ class DatafileWellformedTest : public QObject
             const QString przeczytane = odczytProgramu(sciezka(), plik, sposob);
             if (przeczytane != *oczekiwane) {
                 roznica = QStringLiteral("%1:\nexpected %2\nread     %3\nfile     %4")
-                              .arg(opis(sposob), *oczekiwane, przeczytane, QString::fromLatin1(plik.toPercentEncoding(" <>=\"'/!?&;#-_[]\n")));
+                              .arg(opis(sposob), *oczekiwane, przeczytane,
+                                   QString::fromLatin1(plik.toPercentEncoding(" <>=\"'/!?&;#-_[]\n")));
                 return false;
             }
         }
@@ -140,7 +141,8 @@ private slots:
         }
         // Before the root only a protected file can hold anything: a plain one begins with it.
         QTest::newRow("declaration, mark and comment before the root")
-            << "\xEF\xBB\xBF<?xml version='1.0' encoding=\"UTF-8\" standalone='yes' ?>\n<!-- a --><?b?>" + reczny << true;
+            << "\xEF\xBB\xBF<?xml version='1.0' encoding=\"UTF-8\" standalone='yes' ?>\n<!-- a --><?b?>" + reczny
+            << true;
         QTest::newRow("a document type before the root") << "<!DOCTYPE BazaKsiazki>" + reczny << false;
         QTest::newRow("a declaration after white space") << " <?xml version='1.0'?>" + reczny << false;
         QTest::newRow("a declaration without its version") << "<?xml encoding='UTF-8'?>" + reczny << false;
@@ -245,6 +247,7 @@ private slots:
             QString roznica;
             QVERIFY2(zgodny(plik, roznica), qPrintable(roznica));
         }
+        qInfo("%d well-formed, %d not", poprawnych, zlych);
         // Both kinds in number: a corpus all broken would prove nothing about refusing no valid file.
         QVERIFY2(poprawnych >= 50 && zlych >= 300, qPrintable(QStringLiteral("%1 %2").arg(poprawnych).arg(zlych)));
     }

@@ -976,7 +976,8 @@ private slots:
         QTest::addColumn<bool>("wPorcjach");
         QByteArray ksiazki;
         for (int i = 1; i <= 40; ++i)
-            ksiazki += "  <Obiekt ID=\"" + QByteArray::number(i) + "\" Tytul=\"Tytul " + QByteArray::number(i) + "\"/>\r\n";
+            ksiazki += "  <Obiekt ID=\"" + QByteArray::number(i) + "\" Tytul=\"Tytul " + QByteArray::number(i)
+                       + "\"/>\r\n";
         const QByteArray katalog = "<BazaKsiazki ID=\"50\">\r\n<Obiekty Liczba=\"40\">\r\n" + ksiazki
                                    + "</Obiekty>\r\n</BazaKsiazki>\r\n";
         const std::pair<const char *, QByteArray> zepsute[] = {
