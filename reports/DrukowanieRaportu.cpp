@@ -88,7 +88,10 @@ std::vector<int> KolejnoscStron(int od, int do_, int kopie, bool sortowane, bool
 
 bool DrukujRaport(const ReportPages &strony, QPrinter &drukarka, const QString &tytul, int od, int do_, QString *powod)
 {
-    const bool doPliku = drukarka.outputFormat() == QPrinter::PdfFormat;
+    // To a file when Qt's PDF engine writes it; a printer with an engine of its own (a print queue's, or one
+    // given by QPrinter::setEngines) prints through that engine.
+    const bool doPliku = drukarka.outputFormat() == QPrinter::PdfFormat && drukarka.paintEngine()
+                         && drukarka.paintEngine()->type() == QPaintEngine::Pdf;
     if (doPliku && drukarka.outputFileName().isEmpty()) {
         ustawPowod(powod, QStringLiteral("Nie wybrano drukarki. Drukarkę wybiera się przyciskiem „Drukarki” w oknie "
                                          "raportu."));

@@ -293,6 +293,7 @@ private slots:
                 if (placed.item != 1 || placed.row > 0)
                     continue;
                 QCOMPARE(placed.offset, covered);
+                QCOMPARE(pages.pageOf(1, placed.row, placed.offset), p);
                 QCOMPARE(pages.pageOf(1, placed.row, placed.offset + placed.length - 1), p);
                 QVERIFY(placed.y + placed.length <= 200);
                 if (p > 0)
@@ -311,15 +312,34 @@ private slots:
     // Items that fill the print area exactly stay on one page; one more starts the next.
     void itemsFillingThePrintArea_data()
     {
+        QTest::addColumn<bool>("rows");   // rows of one table, else paragraphs
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("pages");
-        QTest::newRow("exactly the print area") << 5 << 1;
-        QTest::newRow("one item more") << 6 << 2;
+        QTest::newRow("exactly the print area") << false << 5 << 1;
+        QTest::newRow("one item more") << false << 6 << 2;
+        QTest::newRow("table rows, exactly the print area") << true << 5 << 1;
+        QTest::newRow("table rows, one more") << true << 6 << 2;
     }
 
     void itemsFillingThePrintArea()
     {
+        QFETCH(bool, rows);
         QFETCH(int, items);
+        if (rows) {
+            const ReportLayout layout;
+            const int width = smallPage().printArea().width();
+            ReportItem five;
+            five.kind = ReportItem::Kind::Table;
+            five.table = textTable(QStringList(5, QStringLiteral("Książka")), 200);
+            auto doc = std::make_shared<ReportDocument>();
+            doc->body.addTable(textTable(QStringList(items, QStringLiteral("Książka")), 200));
+            ReportPageSetup setup = smallPage();
+            setup.pageSize.setHeight(layout.itemHeight(five, width) + setup.margins.top() + setup.margins.bottom());
+            const ReportPages pages(doc, setup);
+            QTEST(pages.pageCount(), "pages");
+            QCOMPARE(pages.placements(0).size(), size_t(5));
+            return;
+        }
         auto one = std::make_shared<ReportDocument>();
         one->body.addParagraph(QStringLiteral("Książka"), 1, 2);
         const int height = ReportPages(one, smallPage()).placements(0).front().height;
@@ -474,8 +494,10 @@ private slots:
             QVERIFY2(mine.front().row == 0, qPrintable(QStringLiteral("page %1").arg(p + 1)));
             QVERIFY2(mine.size() > 1, qPrintable(QStringLiteral("heading alone on page %1").arg(p + 1)));
             QVERIFY(mine.back().y + mine.back().height <= 200);
-            for (size_t i = 1; i < mine.size(); ++i)
+            for (size_t i = 1; i < mine.size(); ++i) {
                 QVERIFY(mine[i].row == mine[i - 1].row + 1 || (i == 1 && mine[i].row > 1));
+                QCOMPARE(pages.pageOf(tableItem, mine[i].row), p);
+            }
             rows += int(mine.size()) - 1;
         }
         QCOMPARE(rows, 100);
@@ -631,6 +653,239 @@ private slots:
         QCOMPARE(g.columnWidth[2], width - g.columnWidth[0] - g.columnWidth[1] - g.columnWidth[3]
                                        - 2 * border - (spacing >= 0 ? 5 * spacing : -3));
         QVERIFY(rest > 150);
+    }
+
+    // A heading at the foot of a page goes to the next page with the first line, picture or row after it; it
+    // stays where the first of these fits below it, and where the two together are taller than a page.
+    void headingKeepsWithWhatFollows_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("missing");     // of the next item's first line or row below the heading; -1: 2 px left
+        QTest::addColumn<int>("page");        // of the heading
+        QTest::newRow("paragraph, no room") << QStringLiteral("paragraph") << -1 << 1;
+        QTest::newRow("picture, no room") << QStringLiteral("picture") << -1 << 1;
+        QTest::newRow("table, no room") << QStringLiteral("table") << -1 << 1;
+        QTest::newRow("paragraph, room for its first line") << QStringLiteral("paragraph") << 0 << 0;
+        QTest::newRow("table, room for its headings and first row") << QStringLiteral("table") << 0 << 0;
+        QTest::newRow("table, a pixel short of its first row") << QStringLiteral("table") << 1 << 1;
+        QTest::newRow("picture taller than a page") << QStringLiteral("tall picture") << -1 << 0;
+    }
+
+    void headingKeepsWithWhatFollows()
+    {
+        QFETCH(QString, next);
+        QFETCH(int, missing);
+        QFETCH(int, page);
+        const bool room = missing >= 0;
+        const ReportLayout layout;
+        const int width = smallPage().printArea().width();
+        auto doc = std::make_shared<ReportDocument>();
+        auto picture = [](int height) {
+            return std::make_shared<const ReportPicture>(ReportPicture{QByteArray(), QSize(300, height)});
+        };
+        doc->body.addParagraph(QStringLiteral("Zdjęcia:"), 2, 6);
+        const int heading = layout.itemHeight(doc->body.items.back(), width);
+        int lead = 2;   // what fits below the heading
+        if (next == QStringLiteral("paragraph")) {
+            doc->body.addParagraph(QStringLiteral("słowo ").repeated(200), 0, 7);
+            if (room)
+                lead = layout.textHeight(QStringLiteral("x"), 0, width);
+        } else if (next == QStringLiteral("table")) {
+            auto table = textTable({QStringLiteral("Tytuł"), QStringLiteral("Wiersz"), QStringLiteral("Wiersz")}, 200);
+            table->headerRows = 1;
+            doc->body.addTable(table);
+            if (room) {
+                const ReportLayout::TableGeometry g = layout.tableGeometry(*table, width);
+                lead = g.rowTop(2) - missing;
+            }
+        } else {
+            doc->body.addPicture(picture(next == QStringLiteral("picture") ? 60 : 400), 2);
+        }
+        // filled up to the heading and what fits below it
+        doc->body.items.insert(doc->body.items.begin(), ReportItem{});
+        doc->body.items.front().kind = ReportItem::Kind::Picture;
+        doc->body.items.front().picture = picture(200 - heading - lead);
+        const ReportPages pages(doc, smallPage());
+        QCOMPARE(pages.pageOf(1), page);
+        QCOMPARE(pages.pageOf(2, next == QStringLiteral("table") ? 0 : -1), next == QStringLiteral("tall picture") ? 1 : page);
+        if (page == 1)
+            QCOMPARE(pages.placements(1).front().y, 0);
+    }
+
+    // A table whose first row below its headings is taller than a page: the headings stand above the row's
+    // part on every page, the first one too, and the row starts on the headings' page.
+    void headingsAboveARowTallerThanAPage_data()
+    {
+        QTest::addColumn<int>("before");   // paragraphs before the table
+        QTest::newRow("from the top") << 0;
+        QTest::newRow("below paragraphs") << 3;
+    }
+
+    void headingsAboveARowTallerThanAPage()
+    {
+        QFETCH(int, before);
+        auto doc = std::make_shared<ReportDocument>();
+        for (int i = 0; i < before; ++i)
+            doc->body.addParagraph(QStringLiteral("Akapit %1").arg(i), 0, 7);
+        auto table = textTable({QStringLiteral("Tytuł"), QStringLiteral("długi tekst ").repeated(300),
+                                QStringLiteral("po nim")}, 250);
+        table->headerRows = 1;
+        doc->body.addTable(table);
+        const ReportPages pages(doc, smallPage());
+        QVERIFY(pages.pageCount() >= 3);
+        int covered = 0;
+        int whole = 0;
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            std::vector<ReportPages::Placement> mine;
+            for (const auto &placed : pages.placements(p)) {
+                if (placed.item == before)
+                    mine.push_back(placed);
+            }
+            QVERIFY2(!mine.empty() && mine.front().row == 0, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+            QVERIFY2(mine.size() > 1, qPrintable(QStringLiteral("heading alone on page %1").arg(p + 1)));
+            for (const auto &placed : mine) {
+                if (placed.row == 1) {
+                    covered += placed.length;
+                    whole = placed.height;
+                }
+            }
+        }
+        QCOMPARE(covered, whole);
+        QCOMPARE(pages.pageOf(before, 1), pages.pageOf(before, 0));
+    }
+
+    // A middle- or bottom-aligned cell beside a cell taller than a page: the row is cut between the lines of
+    // both cells, never through one.
+    void alignedCellsAreCutBetweenTheirLines_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("middle") << int(ReportCell::VAlign::Middle);
+        QTest::newRow("bottom") << int(ReportCell::VAlign::Bottom);
+    }
+
+    void alignedCellsAreCutBetweenTheirLines()
+    {
+        QFETCH(int, align);
+        const ReportLayout layout;
+        const int tall = layout.textHeight(QStringLiteral("x"), 0, 1000);
+        const int shortLine = layout.textHeight(QStringLiteral("x"), 1, 1000);
+        QVERIFY(tall != shortLine);
+        int cuts = 0;
+        // rows of several lengths, so that the aligned cell's lines stand where some page ends
+        for (int words = 300; words < 420; words += 20) {
+            auto table = std::make_shared<ReportTable>(1, 2);
+            table->cell(0, 0).content.addParagraph(QStringLiteral("długi tekst ").repeated(words), 0, 7);
+            table->cell(0, 0).bestWidth = 200;
+            table->cell(0, 1).content.addParagraph(QStringLiteral("raz\ndwa\ntrzy\ncztery"), 1, 7);
+            table->cell(0, 1).bestWidth = 80;
+            table->cell(0, 1).valign = ReportCell::VAlign(align);
+            auto doc = std::make_shared<ReportDocument>();
+            doc->body.addTable(table);
+            const ReportPages pages(doc, smallPage());
+            const ReportLayout::TableGeometry g = layout.tableGeometry(*table, smallPage().printArea().width());
+            const int first = g.top + table->paddingTop;   // the first line's top, from the piece's top
+            const int free = g.rowHeight[0] - table->paddingTop - table->paddingBottom - 4 * shortLine;
+            const int aligned = first + (align == int(ReportCell::VAlign::Middle) ? free / 2 : free);
+            for (int p = 0; p < pages.pageCount(); ++p) {
+                for (const auto &placed : pages.placements(p)) {
+                    const int end = placed.offset + placed.length;
+                    if (end >= placed.height)
+                        continue;
+                    ++cuts;
+                    QVERIFY2((end - first) % tall == 0, qPrintable(QStringLiteral("%1 words: %2").arg(words).arg(end)));
+                    for (int k = 0; k < 4; ++k) {
+                        const int top = aligned + k * shortLine;
+                        QVERIFY2(end <= top || end >= top + shortLine,
+                                 qPrintable(QStringLiteral("%1 words: cut at %2 through %3").arg(words).arg(end).arg(top)));
+                    }
+                }
+            }
+        }
+        QVERIFY(cuts >= 12);
+    }
+
+    // A table drawn smaller as a whole, whose row holds a nested table taller than a page: the row is cut
+    // between the nested table's rows, each page filled as far as its scaled height allows.
+    void nestedTableInARowTallerThanAPageDrawnSmaller()
+    {
+        const ReportLayout layout;
+        auto nested = textTable(QStringList(40, QStringLiteral("Wiersz")), 100);
+        auto table = std::make_shared<ReportTable>(1, 2);
+        table->cell(0, 0).content.addParagraph(QStringLiteral("1 234 567 890 ").repeated(5), 0, 8);
+        table->cell(0, 0).noWrap = true;
+        table->cell(0, 1).content.addTable(nested);
+        table->cell(0, 1).bestWidth = 110;
+        auto doc = std::make_shared<ReportDocument>();
+        doc->body.addTable(table);
+        const ReportPages pages(doc, smallPage());
+        const QRect area = smallPage().printArea();
+        const ReportLayout::TableGeometry g = layout.tableColumns(*table, area.width(), nullptr,
+                                                                  std::min(area.width(), area.height()));
+        QVERIFY2(g.scale < 0.9, qPrintable(QString::number(g.scale)));
+        const int inner = g.columnWidth[1] - table->paddingLeft - table->paddingRight;
+        const ReportLayout::TableGeometry n = layout.tableGeometry(*nested, inner);
+        const int nestedTop = g.top + table->paddingTop;
+        const int pitch = n.rowHeight[1] + n.spacing;
+        QVERIFY(pages.pageCount() >= 3);
+        int covered = 0;
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            const auto placed = pages.placements(p);
+            QCOMPARE(placed.size(), size_t(1));
+            const ReportPages::Placement &piece = placed.front();
+            QCOMPARE(piece.offset, covered);
+            covered += piece.length;
+            QVERIFY2(piece.y + std::ceil(piece.length * g.scale) <= 200, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+            const int end = piece.offset + piece.length;
+            if (end >= piece.height)
+                continue;
+            QVERIFY2(piece.y + (piece.length + pitch + 1) * g.scale > 200,
+                     qPrintable(QStringLiteral("page %1 ends at %2").arg(p + 1).arg(piece.y + piece.length * g.scale)));
+            for (int r = 0; r < nested->rowCount(); ++r) {
+                // the row's line
+                const int top = nestedTop + n.rowTop(r) + nested->paddingTop;
+                const int bottom = nestedTop + n.rowTop(r) + n.rowHeight[size_t(r)] - nested->paddingBottom;
+                QVERIFY2(end <= top || end >= bottom,
+                         qPrintable(QStringLiteral("cut at %1 through nested row %2").arg(end).arg(r)));
+            }
+        }
+        QCOMPARE(covered, pages.placements(0).front().height);
+    }
+
+    // A bordered row cut across pages is boxed on each page: on a further page its part has its top border
+    // at the top of the print area, its sides, and its bottom border where the page ends it.
+    void rowPartsAreBoxedOnEveryPage()
+    {
+        auto table = textTable({QStringLiteral("długi tekst ").repeated(400)}, 200);
+        table->cellBorderWidth = 1;
+        auto doc = std::make_shared<ReportDocument>();
+        doc->body.addTable(table);
+        const ReportPageSetup setup = smallPage();
+        const ReportPages pages(doc, setup);
+        QVERIFY(pages.pageCount() >= 3);
+        const ReportLayout layout;
+        const QRect area = setup.printArea();
+        const ReportLayout::TableGeometry g = layout.tableColumns(*table, area.width());
+        const int left = area.left() + g.columnX[0];
+        const int right = left + g.columnWidth[0] - 1;
+        for (int p = 1; p < pages.pageCount(); ++p) {
+            const ReportPages::Placement placed = pages.placements(p).front();
+            QImage image(setup.pageSize, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                pages.paintContent(painter, p);
+            }
+            const int top = area.top() + placed.y;
+            const QString page = QStringLiteral("page %1").arg(p + 1);
+            QVERIFY2(darkPixels(image, QRect(left, top, right - left + 1, 1)) == right - left + 1, qPrintable(page));
+            QVERIFY2(darkPixels(image, QRect(left, top, 1, 20)) == 20, qPrintable(page));
+            QVERIFY2(darkPixels(image, QRect(right, top, 1, 20)) == 20, qPrintable(page));
+            if (placed.offset + placed.length < placed.height) {
+                const int bottom = top + placed.length - 1;
+                QVERIFY2(darkPixels(image, QRect(left, bottom, right - left + 1, 1)) == right - left + 1,
+                         qPrintable(page));
+            }
+        }
     }
 
     void footerOnEveryPage()

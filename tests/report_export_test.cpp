@@ -4,6 +4,7 @@
 #include "reports/document/ReportPages.h"
 #include "reports/document/RtfWriter.h"
 #include "reports/document/TFormCreateWydruk.h"
+#include "support/StandInPrinter.h"
 #include "support/TestMain.h"
 #include "support/ToolOutput.h"
 
@@ -18,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -415,6 +418,37 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Kaligrafia filmowa")), qPrintable(text));
     }
 
+    // A PDF export to a folder, a pipe (or a device) or a missing folder is refused before a page is drawn, with the
+    // reason in Polish.
+    void pdfTargetCheckedFirst_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("To jest folder, a nie plik.");
+        QTest::newRow("pipe") << QStringLiteral("potok")
+                              << QStringLiteral("To nie jest zwykły plik, lecz urządzenie, potok lub gniazdo.");
+        QTest::newRow("missing folder") << QStringLiteral("brak/raport.pdf") << QString();
+    }
+
+    void pdfTargetCheckedFirst()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(::mkfifo(QFile::encodeName(out.filePath(QStringLiteral("potok"))).constData(), 0600) == 0);
+        const QString path = out.filePath(target);
+        int drawn = 0;
+        QString error;
+        QVERIFY(!PdfExport::save(pagesOfLines(150), 0, false, path, &error, [&drawn](int, int) { return ++drawn > 0; }));
+        QCOMPARE(drawn, 0);
+        if (!reason.isEmpty())
+            QCOMPARE(error, reason);
+        QVERIFY2(!error.isEmpty() && !error.endsWith(QStringLiteral("PDF")), qPrintable(error));
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("folder"), QStringLiteral("potok")}));
+    }
+
     void pdfFailureLeavesNoFile()
     {
         QString error;
@@ -431,6 +465,43 @@ private slots:
         QVERIFY(!PdfExport::save(pagesOfLines(150), 0, false, existing, nullptr, [](int done, int) { return done < 2; }));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("stary"));
+    }
+
+    // A print on a printer of the system: the program makes the copies and the order itself, so the printer
+    // is given one copy in order for the job, and gets back what its dialog chose, also after a print that
+    // did not start.
+    void printerKeepsItsChoiceAfterAPrint_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("one copy") << 1 << true;
+        QTest::newRow("3 copies, last page first") << 3 << true;
+        QTest::newRow("3 copies, printer off") << 3 << false;
+    }
+
+    void printerKeepsItsChoiceAfterAPrint()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, starts);
+        TestSupport::StandInPrinter printer;
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(true);
+        printer.setPageOrder(copies > 1 ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        if (!starts)
+            printer.refuseJobs();
+        const ReportPages pages(pagesOfLines(150), ReportPageSetup::fromPageLayout(printer.pageLayout()));
+        QVERIFY(pages.pageCount() > 1);
+        QString reason;
+        QCOMPARE(DrukujRaport(pages, printer, QStringLiteral("Raport"), 0, 0, &reason), starts);
+        if (starts) {
+            QCOMPARE(printer.jobCopies(), 1);
+            QCOMPARE(printer.jobPages(), copies * pages.pageCount());
+        } else {
+            QCOMPARE(reason, QStringLiteral("Drukarka „%1” nie przyjęła wydruku.").arg(printer.printerName()));
+        }
+        QCOMPARE(printer.printerState(), QPrinter::Idle);
+        QCOMPARE(printer.copyCount(), copies);
+        QCOMPARE(printer.pageOrder(), copies > 1 ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     }
 
     void printingOnePage()

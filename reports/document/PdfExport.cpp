@@ -2,6 +2,7 @@
 
 #include "reports/document/ReportPages.h"
 #include "platform/ZapisPliku.h"
+#include "platform/ZapisZastepczy.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -54,6 +55,19 @@ QSize pageSizePoints(int reportWidth, bool printerLandscape)
 bool save(std::shared_ptr<const ReportDocument> document, int reportWidth, bool printerLandscape,
           const QString &path, QString *error, const Progress &progress)
 {
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // The target first: a device, a folder or a place that cannot be written is refused before the report
+    // is laid out and drawn.
+    if (!CzyMoznaZapisac(path, error))
+        return false;
+    ZapisZastepczy target(path);
+    if (!target.otworz())
+        return fail(target.powod());
+
     const QSize points = pageSizePoints(reportWidth, printerLandscape);
     const int margin = mulDiv(MarginMillimetres, 5 * 96, 127);
     ReportPageSetup setup;
@@ -64,12 +78,8 @@ bool save(std::shared_ptr<const ReportDocument> document, int reportWidth, bool 
 
     // Built in memory and then written whole, so that a write error cannot pass unnoticed.
     QBuffer file;
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
     file.open(QIODevice::WriteOnly);
+    const QString notStarted = QStringLiteral("Nie udało się utworzyć dokumentu PDF.");
     {
         QPdfWriter writer(&file);
         writer.setResolution(96);
@@ -77,7 +87,7 @@ bool save(std::shared_ptr<const ReportDocument> document, int reportWidth, bool 
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
-            return fail(QStringLiteral("PDF"));
+            return fail(notStarted);
         const QFont font(ReportFonts::font(ReportStyleSheet::standard().textStyle(0)), ReportFonts::layoutDevice());
         const int count = pages.pageCount();
         for (int i = 0; i < count; ++i) {
@@ -99,9 +109,11 @@ bool save(std::shared_ptr<const ReportDocument> document, int reportWidth, bool 
             }
         }
         if (!painter.end())
-            return fail(QStringLiteral("PDF"));
+            return fail(notStarted);
     }
-    return ZapiszAtomowo(path, file.data(), error);
+    if (ZapiszWszystko(target.plik(), file.data().constData(), file.size()) && target.zatwierdz())
+        return true;
+    return fail(target.powod());
 }
 
 }

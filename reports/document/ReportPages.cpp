@@ -181,26 +181,72 @@ void ReportPages::paginate()
         for (std::thread &w : workers)
             w.join();
     }
+    std::vector<bool> measuredLarge(items.size(), false);
+    const auto tableAt = [&](int i) -> ReportLayout::TableGeometry & {
+        const ReportItem &item = items[size_t(i)];
+        if (isLarge(item) && !measuredLarge[size_t(i)]) {
+            const std::vector<ReportMinimumWidth> minimums = measureMinimums(m_layout, *item.table);
+            small[size_t(i)] = m_layout.tableColumns(*item.table, width, &minimums, narrowSide);
+            measureRows(m_layout, *item.table, small[size_t(i)]);
+            measuredLarge[size_t(i)] = true;
+        }
+        return small[size_t(i)];
+    };
     for (int i = 0; i < count; ++i) {
         const ReportItem &item = items[size_t(i)];
         if (item.kind != ReportItem::Kind::Table) {
-            placeFlowItem(i, heights[size_t(i)], item.pageBreakBefore);
+            int next = 0;
+            if (item.kind == ReportItem::Kind::Paragraph && i + 1 < count && !items[size_t(i) + 1].pageBreakBefore
+                && m_layout.styles().paragraphStyle(item.paragraphStyle).keepWithNext) {
+                const bool table = items[size_t(i) + 1].kind == ReportItem::Kind::Table;
+                next = table ? leadHeight(i + 1, &tableAt(i + 1)) : leadHeight(i + 1, nullptr);
+            }
+            placeFlowItem(i, heights[size_t(i)], item.pageBreakBefore, next);
             continue;
         }
-        ReportLayout::TableGeometry g = std::move(small[size_t(i)]);
-        if (isLarge(item)) {
-            const std::vector<ReportMinimumWidth> minimums = measureMinimums(m_layout, *item.table);
-            g = m_layout.tableColumns(*item.table, width, &minimums, narrowSide);
-            measureRows(m_layout, *item.table, g);
-        }
+        ReportLayout::TableGeometry g = std::move(tableAt(i));
         paginateTable(i, g);
         m_tables.emplace_back(i, std::move(g));
     }
 }
 
-void ReportPages::placeFlowItem(int item, int height, bool pageBreak)
+int ReportPages::leadHeight(int item, const ReportLayout::TableGeometry *g) const
+{
+    const ReportItem &next = m_document->body.items[size_t(item)];
+    const int width = m_setup.printArea().width();
+    if (next.kind == ReportItem::Kind::Picture)
+        return m_layout.itemHeight(next, width);
+    if (next.kind == ReportItem::Kind::Paragraph) {
+        ReportBlocks blocks;
+        m_layout.itemBlocks(next, 0, width, blocks);
+        return blocks.empty() ? m_layout.itemHeight(next, width) : blocks.front().second;
+    }
+    const ReportTable &table = *next.table;
+    const int rows = table.rowCount();
+    if (!g || rows == 0)
+        return 0;
+    // the headings go with the first row below them
+    const int header = std::clamp(table.headerRows, 0, rows);
+    const int first = header < rows ? header : 0;
+    int lead = g->top;
+    for (int r = 0; r < first; ++r)
+        lead += g->rowHeight[size_t(r)] + g->spacing;
+    const int row = g->rowHeight[size_t(first)] + (first == rows - 1 ? g->bottom : g->spacing);
+    if (lead + row <= ownUnits(pageHeight(), g->scale)) {
+        lead += row;
+    } else {
+        const ReportBlocks blocks = m_layout.rowBlocks(table, *g, first);
+        lead += blocks.empty() ? row : blocks.front().second;
+    }
+    return g->scaled(lead);
+}
+
+void ReportPages::placeFlowItem(int item, int height, bool pageBreak, int next)
 {
     if (m_pageStarts.empty() || (pageBreak && m_y > 0))
+        newPage();
+    // A heading stands on the page of what follows it, unless the two are taller than a page.
+    if (next > 0 && m_y > 0 && m_y + height + next > pageHeight() && height + next <= pageHeight())
         newPage();
     if (fits(height)) {
         m_placements.push_back({item, -1, m_y, 0, height, height});

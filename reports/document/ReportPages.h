@@ -82,8 +82,12 @@ private:
 
     void paginate();
     void paginateTable(int item, ReportLayout::TableGeometry &g);
-    // Places a paragraph or picture, broken between its lines when it does not fit.
-    void placeFlowItem(int item, int height, bool pageBreak);
+    // Places a paragraph or picture, broken between its lines when it does not fit; on a new page when it
+    // and the first piece of what follows (next, 0 for nothing to keep with) do not fit together.
+    void placeFlowItem(int item, int height, bool pageBreak, int next = 0);
+    // The least height an item needs on a page to begin there: a paragraph's first line, a picture, a table's
+    // headings and first row (or that row's first line when it is taller than a page).
+    int leadHeight(int item, const ReportLayout::TableGeometry *g) const;
     // Places a piece of a table on the current page; the page's height grows by its scaled length.
     void placeInRun(TableRun &run, int row, int offset, int height, int length);
     void newPage();

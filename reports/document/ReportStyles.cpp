@@ -29,8 +29,9 @@ ReportStyleSheet buildStandard()
     text("NormalBold", tahoma, 8, true, false, false);
 
     auto para = [&](const char *name, A align, int before, int after, int indent = 0, bool border = false,
-                    int borderOffset = 0) {
-        s.paragraph.push_back({QString::fromUtf8(name), align, before, after, indent, border, borderOffset});
+                    int borderOffset = 0, bool keepWithNext = false) {
+        s.paragraph.push_back({QString::fromUtf8(name), align, before, after, indent, border, borderOffset,
+                               keepWithNext});
     };
     para("Paragraph Style", A::Left, 0, 0);
     para("Centered", A::Center, 0, 0);
@@ -39,10 +40,10 @@ ReportStyleSheet buildStandard()
     para("Srodek", A::Justify, 10, 0, 10);
     para("Stopka", A::Left, 20, 0, 0, true, 3);
     // Its bottom border side is marked visible but the border style is none: no line.
-    para("LEFT_NAGLOWEK", A::Left, 10, 3);
+    para("LEFT_NAGLOWEK", A::Left, 10, 3, 0, false, 0, true);
     para("LEFT BEZ OBNIZENIA", A::Left, 0, 0);
     para("RIGHT_BEZOBNIZENIA", A::Right, 0, 0);
-    para("LEFT_OBNIZENIE_TYTUL", A::Left, 20, 10);
+    para("LEFT_OBNIZENIE_TYTUL", A::Left, 20, 10, 0, false, 0, true);
     return s;
 }
 

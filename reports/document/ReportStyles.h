@@ -29,6 +29,8 @@ struct ReportParagraphStyle {
     int leftIndent = 0;
     bool topBorder = false;   // a single line above the paragraph
     int topBorderOffset = 0;
+    // A heading: on the page of the first line, picture or row that follows it.
+    bool keepWithNext = false;
 };
 
 // The report style sheet. Builders address the styles by index, so the order of both lists is fixed.
