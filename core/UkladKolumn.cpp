@@ -13,8 +13,6 @@ namespace UkladKolumn {
 
 namespace {
 
-constexpr int szerokoscNieznana = 100;
-
 std::optional<int> liczba(const QString &tekst)
 {
     bool ok = false;
@@ -63,16 +61,15 @@ ListaKolumn Wczytaj(const QString &sciezka, const ListaKolumn &domyslne)
         if (linia.endsWith(QLatin1Char('\r')))
             linia.chop(1);
         const QStringList p = pola(linia.toString());
-        const std::optional<int> id = p.size() >= 3 ? liczba(p[2]) : std::nullopt;
-        if (!id)
+        // Fields after the fourth are ignored; the width, the code and the flag, when there, must all read.
+        if (!pelneZLiczbami(p.mid(0, 4)))
             continue;
-        const auto domyslna = std::find_if(domyslne.cbegin(), domyslne.cend(),
-                                           [&](const WierszKolumny &k) { return k.Id == *id; });
-        znanaKolumna = znanaKolumna || domyslna != domyslne.cend();
-        const int szerokosc = liczba(p[1]).value_or(domyslna != domyslne.cend() ? domyslna->Szerokosc
-                                                                                 : szerokoscNieznana);
+        const int id = *liczba(p[2]);
+        znanaKolumna = znanaKolumna || std::any_of(domyslne.cbegin(), domyslne.cend(),
+                                                   [&](const WierszKolumny &k) { return k.Id == id; });
+        const int szerokosc = *liczba(p[1]);
         const bool widoczna = p.size() < 4 || p[3] != QLatin1String("0");
-        kolumny.append({p[0], std::max(szerokosc, 0), *id, widoczna});
+        kolumny.append({p[0], std::max(szerokosc, 0), id, widoczna});
     }
     if (!domyslne.isEmpty() && !znanaKolumna)
         return domyslne;

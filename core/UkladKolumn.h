@@ -10,10 +10,9 @@ namespace UkladKolumn {
 
 // The rows of the file; empty when there is no file or no readable line. A line is read by the comma-text
 // rules, or, when blanks outside quotes split the caption, as a caption written without quotes followed by the
-// width, the code and maybe the shown flag, all three whole numbers. A line read neither way, or without a
-// readable code, is skipped; a width that is not a whole number takes the
-// column's default width from domyslne (100 for a code not there), a negative one reads as 0. When domyslne
-// is given and no line names one of its columns, domyslne is the result.
+// width, the code and maybe the shown flag. A line is skipped unless its width, its code and its flag, when
+// there, are all whole numbers; a negative width reads as 0. When domyslne is given and no line names one of
+// its columns, domyslne is the result.
 ListaKolumn Wczytaj(const QString &sciezka, const ListaKolumn &domyslne = {});
 
 // Writes every column, an empty caption too; the shown flag is "1" when the width is not 0.

@@ -378,23 +378,36 @@ private slots:
         QCOMPARE(lista.ListViewOsoby->horizontalHeader()->sectionSize(0), 40);
     }
 
-    // Damaged layout files: every line with a readable code is kept, a width that is not a number takes the
-    // column's default width; with no known column left, the default layout.
+    // Damaged layout files: a line whose width, code or flag does not read is skipped, in every form of the
+    // line; with no known column left, the default layout.
     void damagedLayoutFiles_data()
     {
         QTest::addColumn<QByteArray>("zawartosc");
         QTest::addColumn<ListaKolumn>("kolumny");   // empty: the default layout
         QTest::addColumn<QByteArray>("zapisany");
-        QTest::newRow("width not a number")
-            << QByteArray("LP,abc,-1,1\r\nTytu\xb3,100,2,1\r\n")
-            << ListaKolumn{{"LP", 40, -1, true}, {"Tytuł", 100, 2, true}}
-            << QByteArray("LP,40,-1,1\r\nTytu\xb3,100,2,1\r\n");
+        const ListaKolumn lp{{"LP", 40, -1, true}};
+        const QByteArray lpZapisany("LP,40,-1,1\r\n");
+        QTest::newRow("width not a number") << QByteArray("LP,40,-1,1\r\nTytu\xb3,abc,2,1\r\n") << lp << lpZapisany;
+        QTest::newRow("width not a number, caption quoted")
+            << QByteArray("LP,40,-1,1\r\n\"Rok wydania\",abc,9,1\r\n") << lp << lpZapisany;
+        QTest::newRow("width not a number, caption with blanks by hand")
+            << QByteArray("LP,40,-1,1\r\nRok wydania,abc,9,1\r\n") << lp << lpZapisany;
+        QTest::newRow("width empty") << QByteArray("LP,40,-1,1\r\nTytu\xb3,,2,1\r\n") << lp << lpZapisany;
+        QTest::newRow("flag not a number") << QByteArray("LP,40,-1,1\r\nTytu\xb3,100,2,x\r\n") << lp << lpZapisany;
+        QTest::newRow("flag not a number, caption quoted")
+            << QByteArray("LP,40,-1,1\r\n\"Rok wydania\",80,9,x\r\n") << lp << lpZapisany;
+        QTest::newRow("only the known column's width unreadable")
+            << QByteArray("Nieznana,70,999,1\r\nLP,abc,-1,1\r\n") << ListaKolumn{} << QByteArray();
+        QTest::newRow("fields after the fourth ignored")
+            << QByteArray("LP,40,-1,1,x\r\n\"Rok wydania\",80,9,1,abc\r\n")
+            << ListaKolumn{{"LP", 40, -1, true}, {"Rok wydania", 80, 9, true}}
+            << QByteArray("LP,40,-1,1\r\n\"Rok wydania\",80,9,1\r\n");
         QTest::newRow("caption with blanks, written by hand")
             << QByteArray("Rok wydania,80,9,1\r\nMiejsce wydania , 90 , 11\r\n")
             << ListaKolumn{{"Rok wydania", 80, 9, true}, {"Miejsce wydania", 90, 11, true}}
             << QByteArray("\"Rok wydania\",80,9,1\r\n\"Miejsce wydania\",90,11,1\r\n");
         QTest::newRow("unknown column beside a known one")
-            << QByteArray("Nieznana,70,999,1\r\nLP,abc,-1,1\r\n")
+            << QByteArray("Nieznana,70,999,1\r\nLP,40,-1,1\r\n")
             << ListaKolumn{{"Nieznana", 70, 999, true}, {"LP", 40, -1, true}}
             << QByteArray("Nieznana,70,999,1\r\nLP,40,-1,1\r\n");
         QTest::newRow("empty caption") << QByteArray(",100,2,1\r\n\"\",60,4,1\r\n")

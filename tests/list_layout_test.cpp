@@ -84,12 +84,10 @@ private slots:
                    "Rok wydania,abc,9,1\r\nRok wydania,100,abc,1\r\nRok wydania,100,9,x\r\nRok wydania,abc,9\r\n"
                    "Rok wydania,100,9,1,2\r\n");
         plik.close();
-        // Every line with a readable code stays; a width that is not a number reads as 100 here, where no
-        // default columns are given; a caption with a blank and without quotes is read whole, and when the
-        // numbers after it are not all readable the line is skipped, never another field taken for the code.
+        // A line stays only when its numbers all read; a caption with a blank and without quotes is read whole,
+        // never another field taken for the code.
         const ListaKolumn kolumny = UkladKolumn::Wczytaj(sciezka);
         QCOMPARE(kolumny, (ListaKolumn{{QStringLiteral("LP"), 40, -1, true},
-                                       {QStringLiteral("Zla"), 100, 3, true},
                                        {QStringLiteral("Ujemna"), 0, 4, true},
                                        {QStringLiteral("Bez flagi"), 7, 5, true},
                                        {QStringLiteral("BezFlagi"), 7, 5, true}}));
