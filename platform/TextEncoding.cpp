@@ -1,26 +1,32 @@
 #include "platform/TextEncoding.h"
 
 #include "platform/Codec.h"
+#include "platform/LetterPairs.h"
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 // Which encoding a file without a byte-order mark is in. Bytes that are not valid UTF-8 are Windows-1250,
 // unless Windows-1250 leaves one of them undefined. Valid UTF-8 can still be Windows-1250 text: a capital
 // letter with a diacritic followed by one of the many letters and signs in 0x80-0xBF forms a two-byte UTF-8
-// character ("DÓŁ" reads as "Dӣ", "ĆŻ" as "Ư"). Both readings are then weighed over the whole file, one
-// UTF-8 character (and the Windows-1250 characters of its bytes) at a time; no single character decides.
-// - The UTF-8 reading weighs each character by how often text holds it: a letter of a living script weighs
-//   most, less beside a letter of another script ("Dӣ"), a rarely written letter (Latin Extended-B, IPA,
-//   the historic and minority Cyrillic letters that misread Polish capitals give) little; punctuation,
-//   signs, digits and anything beyond the 16-bit range (emoji, also those newer than Qt's tables) weigh
-//   like letters; a C1 control weighs against it, a replacement or private-use character nothing.
-// - The Windows-1250 reading of each character's bytes weighs their Polish letters, when those bytes are one
-//   or two letters that could stand so in a word, maybe followed by punctuation that closes a word ("ĆŻ",
-//   "Ół", "ć…”"); bytes that no Polish text would hold there ("Ä°", "ĺ­¦", three letters in a row, a
-//   capital after a small letter) weigh against it.
+// character ("DÓŁ" reads as "Dӣ", "MÍŠA" as "M" and a combining mark). Both readings are then weighed over
+// the whole file, one UTF-8 character (and the Windows-1250 characters of its bytes) at a time; no single
+// character decides. A Latin letter is weighed by how often words of Latin-script languages write it beside
+// its neighbours, the start and the end of a word counting (LetterPairs).
+// - The UTF-8 reading weighs each character by how plausible it is where it stands: a Latin letter by its
+//   pairs, a letter of another script as common unless it stands beside a letter of a third script ("Dӣ"),
+//   a rarely written letter (Latin Extended-B, IPA, the historic and minority Cyrillic letters that misread
+//   Polish capitals give) alone or among Cyrillic little; a combining mark after a Latin letter only where
+//   the two make a letter; punctuation, signs, digits and anything beyond the 16-bit range (emoji, also
+//   those newer than Qt's tables) weigh like letters; a C1 control weighs against it, a replacement or
+//   private-use character nothing.
+// - The Windows-1250 reading of each character's bytes weighs one or two letters by their pairs with each
+//   other and with the bytes beside them, maybe followed by punctuation that closes a word ("ĆŻ", "Ół",
+//   "ć…”"); bytes that no text would hold there ("Ä°", "ĺ­¦", three letters in a row, a capital after a
+//   small letter, two letters that no language writes together: "ĆŹ" for "Ə") weigh against it.
 // UTF-8 wins a tie. ICU's detector is no help here: it gives UTF-8 a confidence of 80 for a single valid
 // sequence.
 namespace {
@@ -31,7 +37,6 @@ enum ByteClass : unsigned short {
     Undefined = 4,      // no character in Windows-1250
     Letter = 8,         // a letter in Windows-1250
     Capital = 16,       // a capital letter
-    PolishLetter = 32,  // a Polish letter
     WordEnd = 64,       // … ’ ” – — » (punctuation that follows a word)
     Digit = 128,
 };
@@ -57,9 +62,6 @@ constexpr std::array<unsigned short, 256> byteClasses = [] {
         classes[b] |= Letter | Capital;
     for (int b : {0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xB3, 0xB5, 0xB9, 0xBA, 0xBE, 0xBF})
         classes[b] |= Letter;
-    for (int b : {0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF, 0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C,
-                  0x9F, 0xBF})
-        classes[b] |= PolishLetter;
     for (int b : {0x85, 0x92, 0x94, 0x96, 0x97, 0xBB})
         classes[b] |= WordEnd;
     return classes;
@@ -76,13 +78,35 @@ unsigned short classesIn(const QByteArray &bytes)
 
 constexpr int againstIt = -2;
 
+// The character of each byte in Windows-1250.
+const std::array<char16_t, 256> &cp1250Characters()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString text = Cp1250::decode(all);
+        for (int b = 0; b < 256 && b < text.size(); ++b)
+            table[b] = text[b].unicode();
+        return table;
+    }();
+    return characters;
+}
+
+// How often words write the characters of the two bytes side by side.
+int pairLevel(unsigned char first, unsigned char second)
+{
+    return LetterPairs::level(cp1250Characters()[first], cp1250Characters()[second]);
+}
+
 // The weight of the Windows-1250 reading of the bytes of one UTF-8 character, between the bytes before and
-// after them.
+// after them: one or two letters that words write so beside their neighbours, maybe followed by punctuation
+// that closes a word.
 int cp1250Weight(const unsigned char *bytes, int length, unsigned char before, unsigned char after)
 {
     int letters = 0;
     int capitals = 0;
-    int polish = 0;
     bool smallBefore = (byteClasses[before] & Letter) && !(byteClasses[before] & Capital);
     int k = 0;
     for (; k < length; ++k) {
@@ -94,7 +118,6 @@ int cp1250Weight(const unsigned char *bytes, int length, unsigned char before, u
         smallBefore = !(byteClass & Capital);
         ++letters;
         capitals += (byteClass & Capital) != 0;
-        polish += (byteClass & PolishLetter) != 0;
     }
     if (letters == 0 || letters > 2)
         return againstIt;
@@ -108,7 +131,19 @@ int cp1250Weight(const unsigned char *bytes, int length, unsigned char before, u
     if ((punctuation > 0 && (next & (Letter | Digit)))
         || (punctuation == 0 && capitals == 2 && (next & Letter) && !(next & Capital)))
         return againstIt;
-    return polish == 0 ? 0 : 2 * (polish + punctuation);
+    // The pairs that this reading writes: the byte before and the first letter, the letters, the last letter
+    // and the byte after; the start or the end of a word counts.
+    const bool pairs = (byteClasses[before] & Letter) || letters == 2 || (punctuation == 0 && (next & Letter));
+    const int lowest = std::min({pairLevel(before, bytes[0]), letters == 2 ? pairLevel(bytes[0], bytes[1]) : 2,
+                                 punctuation == 0 ? pairLevel(bytes[letters - 1], after) : 2});
+    if (lowest == 0)
+        return againstIt;
+    // Closing punctuation straight after a letter is plausible, but less so than a letter.
+    if (punctuation > 0)
+        return lowest == 2 ? 2 * punctuation - 1 : 0;
+    if (!pairs)
+        return 0;
+    return lowest == 1 ? 1 : letters == 2 ? 6 : 4;
 }
 
 // The script of a letter; 0 for anything else and for letters of every script. The scripts that East Asian
@@ -141,17 +176,36 @@ bool foreignScripts(int a, int b)
     return !((a == QChar::Script_Latin && b == QChar::Script_Han) || (a == QChar::Script_Han && b == QChar::Script_Latin));
 }
 
-// Letters that text seldom holds but misread Polish capitals often give: Latin Extended-B, IPA, and the
-// historic and minority letters of Cyrillic.
+// Letters that text seldom holds alone but misread Polish capitals often give: Latin Extended-B, IPA, and
+// the historic and minority letters of Cyrillic.
 bool rareLetter(char32_t character)
 {
     return (character >= 0x180 && character <= 0x2AF) || (character >= 0x460 && character <= 0x52F);
 }
 
+constexpr int common = 5;
+
+// The weight of a Latin letter by the letters beside it, the start or the end of a word counting: words
+// write it so often, seldom or never. Alone, a letter that text seldom holds weighs nothing.
+int latinWeight(char32_t character, char32_t before, char32_t after)
+{
+    constexpr int often = common + 1;
+    if (!QChar::isLetter(before) && !QChar::isLetter(after))
+        return rareLetter(character) ? 0 : often;
+    const int lowest = std::min(LetterPairs::level(before, character), LetterPairs::level(character, after));
+    return lowest == 2 ? often : lowest == 1 ? 2 : 0;
+}
+
+// A combining mark after a Latin letter is written only where the two make a letter ("e" and U+0301 "é").
+bool composes(char32_t base, char32_t mark)
+{
+    const char32_t both[] = {base, mark};
+    return QString::fromUcs4(both, 2).normalized(QString::NormalizationForm_C).size() == 1;
+}
+
 // The weight of one character of the UTF-8 reading (0x80 and above) between its neighbours.
 int utf8Weight(char32_t character, char32_t before, char32_t after)
 {
-    constexpr int common = 5;
     if (character >= 0x10000)
         return common;
     if (character <= 0x9F)
@@ -162,16 +216,23 @@ int utf8Weight(char32_t character, char32_t before, char32_t after)
         return 0;
     if (QChar::isLetter(character)) {
         const int own = scriptOf(character);
-        int weight = common;
-        if (rareLetter(character))
-            weight = (before >= 0x80 && QChar::isLetter(before)) || (after >= 0x80 && QChar::isLetter(after)) ? 2 : 1;
         if (foreignScripts(own, scriptOf(before)) || foreignScripts(own, scriptOf(after)))
-            weight -= 2;
-        return weight;
+            return 0;
+        // East Asian text beside Latin follows a capital or a digit ("DVD版"), seldom a small letter.
+        if (own == QChar::Script_Han && QChar::isLower(before))
+            return 2;
+        if (own == QChar::Script_Latin)
+            return latinWeight(character, before, after);
+        if (rareLetter(character))
+            return 1;
+        return common;
     }
     if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing)
+        || category == QChar::Mark_Enclosing) {
+        if (scriptOf(before) == QChar::Script_Latin)
+            return composes(before, character) ? 2 : againstIt;
         return QChar::isLetter(before) ? 2 : 0;
+    }
     return 2;
 }
 

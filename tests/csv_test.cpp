@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using TestSupport::dodaj;
 
 namespace {
@@ -359,6 +362,19 @@ private slots:
             const QString t = QString::fromUtf8(tekst);
             QTest::newRow(qPrintable(QStringLiteral("UTF-8 %1").arg(t))) << t.toUtf8() << t;
         }
+        // A short value under an ASCII header: letters that another language writes ("Ə", "Ư") against two
+        // capitals that no language writes together ("ĆŹ", "ĆŻ" after "M"); Czech and Slovak capitals against
+        // a combining mark after a capital ("M͊A") or an Arabic letter among Latin ones.
+        for (const char *tekst : {"ETMƏK", "TƏSDİQLƏMƏK", "MƯA", "TRƯNG"}) {
+            const QString t = QStringLiteral("Tytul\r\n") + QString::fromUtf8(tekst) + QStringLiteral("\r\n");
+            QTest::newRow(qPrintable(QStringLiteral("UTF-8 %1 under a header").arg(QString::fromUtf8(tekst))))
+                << t.toUtf8() << t;
+        }
+        for (const char *tekst : {"MÍŠA", "ZVÝŠIT", "ZAHRNÚŤ", "MŮŽE", "ÎŞI"}) {
+            const QString t = QStringLiteral("Tytul\r\n") + QString::fromUtf8(tekst) + QStringLiteral("\r\n");
+            QTest::newRow(qPrintable(QStringLiteral("Windows-1250 %1 under a header").arg(QString::fromUtf8(tekst))))
+                << Cp1250::encode(t) << t;
+        }
         // One non-ASCII letter only, in either encoding.
         for (const QChar litera : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
             const QString t = QStringLiteral("Tytu%1;x").arg(litera);
@@ -407,6 +423,45 @@ private slots:
         QString wynik;
         QVERIFY(DekodujPlikCSV(bajty, wynik));
         QCOMPARE(wynik, tekst);
+    }
+
+    // Short values of many languages, one a file under an ASCII header, in small letters and in capitals, in
+    // UTF-8 and, where it holds them, Windows-1250: no language misread in more than 0.5% of its files.
+    void shortWordsOfManyLanguages_data()
+    {
+        QTest::addColumn<QStringList>("slowa");
+        QTest::addColumn<bool>("cp1250");
+        const QStringList pliki = QDir(QStringLiteral(SHELVIO_TEST_DATA "/words")).entryList({"*.txt"}, QDir::Files);
+        QVERIFY(pliki.size() >= 40);
+        for (const QString &nazwa : pliki) {
+            QStringList slowa;
+            for (const QString &slowo : QString::fromUtf8(czytaj(QStringLiteral(SHELVIO_TEST_DATA "/words/") + nazwa))
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                if (!slowo.startsWith(QLatin1Char('#')))
+                    slowa << slowo.toLower() << slowo.toUpper();
+            }
+            const QString jezyk = nazwa.chopped(4);
+            QTest::newRow(qPrintable(jezyk + QStringLiteral(", UTF-8"))) << slowa << false;
+            QStringList cp1250;
+            std::copy_if(slowa.cbegin(), slowa.cend(), std::back_inserter(cp1250), Cp1250::canHold);
+            if (cp1250.size() >= 100)
+                QTest::newRow(qPrintable(jezyk + QStringLiteral(", Windows-1250"))) << cp1250 << true;
+        }
+    }
+
+    void shortWordsOfManyLanguages()
+    {
+        QFETCH(QStringList, slowa);
+        QFETCH(bool, cp1250);
+        QStringList zle;
+        for (const QString &slowo : slowa) {
+            const QString tekst = QStringLiteral("Tytul\r\n") + slowo + QStringLiteral("\r\n");
+            QString wynik;
+            if (!DekodujPlikCSV(cp1250 ? Cp1250::encode(tekst) : tekst.toUtf8(), wynik) || wynik != tekst)
+                zle << slowo;
+        }
+        qInfo("%lld of %lld misread: %s", zle.size(), slowa.size(), qPrintable(zle.mid(0, 12).join(QLatin1Char(' '))));
+        QVERIFY2(zle.size() * 200 <= slowa.size(), qPrintable(zle.join(QLatin1Char(' '))));
     }
 
     void filesThatAreNotText_data()

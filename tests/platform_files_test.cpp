@@ -371,7 +371,8 @@ private slots:
         QTest::newRow("ñ and emoji") << QStringLiteral("Español 📚") << true;
         QTest::newRow("Windows-1250 that is valid UTF-8: WĘŻE") << QStringLiteral("WĘŻE") << false;
         QTest::newRow("Windows-1250 that is valid UTF-8: DÓŁ") << QStringLiteral("DÓŁ") << false;
-        QTest::newRow("Windows-1250 that would read as UTF-8") << QStringLiteral("CAFÉ…") << true;
+        QTest::newRow("Windows-1250 that is valid UTF-8: CAFÉ…") << QStringLiteral("CAFÉ…") << false;
+        QTest::newRow("Windows-1250 that would read as UTF-8") << QStringLiteral("CAFĂ©") << true;
     }
 
     void dictionaryAndLayoutKeepEveryCharacter()
