@@ -2,6 +2,7 @@
 
 #include "core/CzytnikCSV.h"
 #include "core/ImportCSV.h"
+#include "core/KodowanieCSV.h"
 #include "core/Zmienneglobalne.h"
 #include "platform/LabelledCombo.h"
 #include "platform/LabelledEdit.h"
@@ -36,8 +37,9 @@ TObiektyQZ &katalog()
 
 enum class Odczyt { Tekst, Blad, NieTekst };
 
-// The whole file, decoded; with the message to show when it cannot be read or is not text.
-Odczyt czytajPlik(const QString &sciezka, QString &tekst, QString &komunikat)
+// The whole file, decoded; with the message to show when it cannot be read or is not text, and, when asked,
+// the lines that a UTF-8 mark wrongly announces.
+Odczyt czytajPlik(const QString &sciezka, QString &tekst, QString &komunikat, LinieSpozaUtf8 *spozaUtf8 = nullptr)
 {
     QString powod;
     if (CzyNieZwyklyPlik(sciezka, &powod)) {
@@ -57,6 +59,8 @@ Odczyt czytajPlik(const QString &sciezka, QString &tekst, QString &komunikat)
         komunikat = QStringLiteral("Plik nie jest plikiem tekstowym CSV: ") + sciezka;
         return Odczyt::NieTekst;
     }
+    if (spozaUtf8)
+        *spozaUtf8 = LiniePoZnacznikuSpozaUtf8(bajty);
     return Odczyt::Tekst;
 }
 
@@ -336,6 +340,7 @@ void TFormImportCSV::BitBtn1Click()
     WynikImportuCSV wynik;
     QString komunikat;
     bool wczytany = false;
+    LinieSpozaUtf8 spozaUtf8;
     {
         TWaitCursor klepsydra;
         // Read, decoded and made into books on another thread while the windows keep painting; the books
@@ -345,7 +350,7 @@ void TFormImportCSV::BitBtn1Click()
         runWhileWaiting(
             [&] {
                 QString tekst;
-                wczytany = czytajPlik(sciezka, tekst, komunikat) == Odczyt::Tekst;
+                wczytany = czytajPlik(sciezka, tekst, komunikat, &spozaUtf8) == Odczyt::Tekst;
                 if (wczytany)
                     przeczytane = CzytajKsiazkiCSV(katalog(), tekst, znak, idKolumn);
             },
@@ -373,6 +378,11 @@ void TFormImportCSV::BitBtn1Click()
         komunikat += QLatin1Char('\n') + opisWierszy(QStringLiteral("Wiersze, z których usunięto niedozwolone znaki "
                                                                     "(np. znaki sterujące)"),
                                                      wynik.NiedozwoloneZnaki, wynik.LinieNiedozwolonychZnakow);
+    if (spozaUtf8.Ile > 0)
+        komunikat += QLatin1Char('\n')
+                     + opisWierszy(QStringLiteral("Wiersze nie w UTF-8, choć plik ma znacznik UTF-8 (litery zastąpione "
+                                                  "znakiem \"\uFFFD\")"),
+                                   spozaUtf8.Ile, spozaUtf8.Pierwsze);
     Prompts::current().message(komunikat);
     accept();
 }

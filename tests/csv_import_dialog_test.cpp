@@ -382,6 +382,21 @@ private slots:
         QTEST(pokazane.join(QLatin1Char('|')), "wartosci");
     }
 
+    // Windows-1250 after a UTF-8 mark imports with U+FFFD in place of its letters: the closing message says
+    // which lines.
+    void closingMessageNamesLinesThatTheUtf8MarkMisnames()
+    {
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        wybierzPlik(okno, prompts, plik(QStringLiteral("i.csv"), "\xEF\xBB\xBFTytul\r\nA\r\nPowie\x9C\xE6\r\nB\r\n"));
+        okno.Button1->click();
+        prompts.expectMessage(QStringLiteral("Dane zostały wczytane\nDodane pozycje: 3\nWiersze nie w UTF-8, choć plik ma "
+                                             "znacznik UTF-8 (litery zastąpione znakiem \"\uFFFD\"): 1 (nr 3)"));
+        okno.BitBtn1->click();
+        QCOMPARE(katalog().Obiekty().at(1)->PobierzWartosc(2), QStringLiteral("Powie\uFFFD\uFFFD"));
+    }
+
     void mainWindowCommandOpensTheDialog()
     {
         UtworzFormularze();

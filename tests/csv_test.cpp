@@ -2,6 +2,7 @@
 #include "core/CzytnikCSV.h"
 #include "core/EksportCSV.h"
 #include "core/ImportCSV.h"
+#include "core/KodowanieCSV.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "support/CatalogueFixtures.h"
@@ -462,6 +463,33 @@ private slots:
         }
         qInfo("%lld of %lld misread: %s", zle.size(), slowa.size(), qPrintable(zle.mid(0, 12).join(QLatin1Char(' '))));
         QVERIFY2(zle.size() * 200 <= slowa.size(), qPrintable(zle.join(QLatin1Char(' '))));
+    }
+
+    // A UTF-8 mark before bytes that are not UTF-8: the lines that hold them, as the import numbers lines.
+    void linesThatTheUtf8MarkMisnames_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<int>("ile");
+        QTest::addColumn<QList<int>>("pierwsze");
+        const QByteArray bom("\xEF\xBB\xBF");
+        QTest::newRow("Windows-1250 after the mark") << bom + "Tytul\r\nPowie\x9C\xE6\r\nA\r\n\xA3\xF3" "d\xBF\r\n" << 2
+                                                   << QList<int>{2, 4};
+        QTest::newRow("in the header, LF and CR line ends") << bom + "Tytu\xB3\nA\rB\r\xE6" << 2 << QList<int>{1, 4};
+        QTest::newRow("empty lines counted") << bom + "T\r\n\r\n\n\xB3" << 1 << QList<int>{4};
+        QTest::newRow("eleven lines, ten named") << bom + "T" + QByteArray("\r\n\xB3").repeated(11) << 11
+                                                 << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QTest::newRow("UTF-8 after the mark") << bom + QStringLiteral("Tytuł\r\nŁódź \uFFFD\r\n").toUtf8() << 0
+                                              << QList<int>{};
+        QTest::newRow("Windows-1250 without the mark") << QByteArray("Tytul\r\nPowie\x9C\xE6\r\n") << 0 << QList<int>{};
+        QTest::newRow("UTF-16 mark") << QByteArray("\xFF\xFE" "a\0", 4) << 0 << QList<int>{};
+    }
+
+    void linesThatTheUtf8MarkMisnames()
+    {
+        QFETCH(QByteArray, bajty);
+        const LinieSpozaUtf8 linie = LiniePoZnacznikuSpozaUtf8(bajty);
+        QTEST(linie.Ile, "ile");
+        QTEST(linie.Pierwsze, "pierwsze");
     }
 
     void filesThatAreNotText_data()
