@@ -21,6 +21,7 @@
 
 #include <sys/resource.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -83,10 +84,10 @@ int main(int argc, char *argv[])
                + "\" WIDTH=\"150\" BORDER=\"0\"></body></html>");
     file.close();
     pane.Pokaz(page);
-    const bool inPane = !pane.grab().isNull()
-                        && !pane.CppWebBrowser1->document()
-                                ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(photo))
-                                .isNull();
+    while (pane.Czeka())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const DetailPane::Obrazek *read = pane.obrazek(QUrl::fromLocalFile(photo), QSize(150, INT_MAX));
+    const bool inPane = !pane.grab().isNull() && read && !read->obraz.isNull();
     const bool inWindow = window.Pokaz(photo, QStringLiteral("Zdjęcie"), QString());
     window.show();
     (void)window.grab();
