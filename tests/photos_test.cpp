@@ -630,7 +630,7 @@ private slots:
         QVERIFY(czerwony(plotno.pixel(60, 50)));
 
         MiniaturyZdjec miniatury(10);
-        QTRY_VERIFY(miniatury.pobierz(plik, {120, 170}).gotowa);
+        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, 60000);
         QCOMPARE(miniatury.pobierz(plik, {120, 170}).obraz.size(), QSize(100, 75));
     }
 
@@ -686,7 +686,8 @@ private slots:
         }
 
         MiniaturyZdjec miniatury(10);
-        QTRY_VERIFY(miniatury.pobierz(plik, {120, 170}).gotowa);
+        // A 16-bit PNG of 48 megapixels is decoded whole: seconds on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, 60000);
         const MiniaturyZdjec::Miniatura m = miniatury.pobierz(plik, {120, 170});
         QCOMPARE(m.rozmiar, wlasny);
         QCOMPARE(m.obraz.size(), rysowany.size());
