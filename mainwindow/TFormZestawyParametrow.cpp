@@ -22,6 +22,8 @@ namespace {
 constexpr int RolaLinii = Qt::UserRole;
 // Set on a row made by "Dodaj" until its name is first changed.
 constexpr int RolaNowego = Qt::UserRole + 1;
+// Set on a new row whose name was refused: it is no longer one of the lines, and goes once that is told.
+constexpr int RolaOdrzuconego = Qt::UserRole + 2;
 
 QTreeWidgetItem *wiersz(const QString &linia)
 {
@@ -120,6 +122,8 @@ void TFormZestawyParametrow::NazwaZmieniona(QTreeWidgetItem *wiersz)
     {
         const QSignalBlocker blokada(ValueListEditorKategorie);
         wiersz->setData(0, RolaNowego, QVariant());
+        if (nowy && !blad.isEmpty())
+            wiersz->setData(0, RolaOdrzuconego, true);
         if (blad.isEmpty())
             wiersz->setData(0, RolaLinii, nazwa + QLatin1Char('=') + wartosc(linia));
         else
@@ -127,24 +131,29 @@ void TFormZestawyParametrow::NazwaZmieniona(QTreeWidgetItem *wiersz)
     }
     if (blad.isEmpty())
         return;
-    // The list is still in the middle of its own change of the row: it goes on the next turn.
-    if (nowy) {
-        QMetaObject::invokeMethod(
-            this,
-            [lista = ValueListEditorKategorie, wiersz] {
-                if (lista->indexOfTopLevelItem(wiersz) >= 0)
-                    delete wiersz;
-            },
-            Qt::QueuedConnection);
-    }
+    // The list is still committing its editor here, perhaps in the middle of a focus change: a refused new
+    // row only drops out of the lines now, and the message and the row's removal wait until the list is done.
+    QMetaObject::invokeMethod(this, [this, blad] { NazwaOdrzucona(blad); }, Qt::QueuedConnection);
+}
+
+void TFormZestawyParametrow::NazwaOdrzucona(const QString &blad)
+{
     Prompts::current().message(blad);
+    QTreeWidget *lista = ValueListEditorKategorie;
+    for (int i = lista->topLevelItemCount() - 1; i >= 0; --i) {
+        if (lista->topLevelItem(i)->data(0, RolaOdrzuconego).toBool())
+            delete lista->topLevelItem(i);
+    }
 }
 
 QStringList TFormZestawyParametrow::Linie() const
 {
     QStringList linie;
-    for (int i = 0; i < ValueListEditorKategorie->topLevelItemCount(); ++i)
-        linie.append(ValueListEditorKategorie->topLevelItem(i)->data(0, RolaLinii).toString());
+    for (int i = 0; i < ValueListEditorKategorie->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *w = ValueListEditorKategorie->topLevelItem(i);
+        if (!w->data(0, RolaOdrzuconego).toBool())
+            linie.append(w->data(0, RolaLinii).toString());
+    }
     return linie;
 }
 

@@ -29,7 +29,7 @@ public:
     // Kind 1: the category names in row order, empty ones included; any other kind: none.
     QStringList PobierzSlownik(int rodzaj);
 
-    // The rows as the file's lines ("name=value").
+    // The rows as the file's lines ("name=value"); a refused new row no longer counts.
     QStringList Linie() const;
     void UstawLinie(const QStringList &linie);
     // Writes the rows to the dictionary file; any failure is ignored.
@@ -42,6 +42,9 @@ public slots:
     void NazwaZmieniona(QTreeWidgetItem *wiersz);
 
 private:
+    // Shows the refusal, then removes the refused new rows.
+    void NazwaOdrzucona(const QString &blad);
+
     QStringList m_zapisane;   // the lines as last read or written
 };
 

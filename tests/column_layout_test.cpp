@@ -52,6 +52,16 @@ const QByteArray dwaZestawy = Cp1250::encode(QStringLiteral(
     "[Krótki]\r\nLiczba=2\r\nNazwa_1=Tytuł\r\nSzerokosc_1=210\r\nKod_1=2\r\nNazwa_2=LP\r\nSzerokosc_2=30\r\n"
     "Kod_2=-1\r\n[Pusty]\r\nLiczba=0\r\n"));
 
+// The list's editor open now, if any; one the list closed may linger hidden until it is deleted.
+QLineEdit *otwartyEdytor(QTreeWidget *lista)
+{
+    for (QLineEdit *pole : lista->viewport()->findChildren<QLineEdit *>()) {
+        if (pole->isVisible())
+            return pole;
+    }
+    return nullptr;
+}
+
 }
 
 class ColumnLayoutTest : public QObject
@@ -376,6 +386,102 @@ private slots:
         QCOMPARE(slowniki->PobierzSlownik(1).first(), linie.first().section(QLatin1Char('='), 0, 0));
         slowniki.reset();
         QCOMPARE(zawartosc(FolderProgramu + QStringLiteral("kategorie.txt")),
+                 Cp1250::encodeSettings(linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+
+    // A refused name typed into the list's own editor, the edit ended as a user ends it, the message answered
+    // from inside the box's event loop; the dialog works on: a row added, "Zamknij", opened again, read back.
+    void refusedNameTypedByTheUser_data()
+    {
+        QTest::addColumn<bool>("nowy");           // typed into a row made by "Dodaj"
+        QTest::addColumn<QString>("koniec");      // how the edit ends
+        QTest::addColumn<QStringList>("linie");   // read back in the end
+        const QStringList nowaPrzed{"Nowa=", "Fantastyka=x", "Poezja="};
+        QTest::newRow("new row, Enter") << true << "Enter" << nowaPrzed;
+        QTest::newRow("new row, click on Usuń") << true << "Usuń" << nowaPrzed;
+        QTest::newRow("new row, Tab") << true << "Tab" << QStringList{"Nowa=", "Fantastyka=x", "Poezja="};
+        QTest::newRow("new row, click on Dodaj") << true << "Dodaj" << QStringList{"Nowa=", "=", "Fantastyka=x", "Poezja="};
+        QTest::newRow("new row, click on Zamknij") << true << "Zamknij" << nowaPrzed;
+        QTest::newRow("new row, click on another row") << true << "wiersz"
+                                                       << QStringList{"Fantastyka=x", "Nowa=", "Poezja="};
+        QTest::newRow("new row, dialog closed") << true << "zamknięcie" << nowaPrzed;
+        QTest::newRow("existing row, Enter") << false << "Enter" << nowaPrzed;
+        QTest::newRow("existing row, click on Usuń") << false << "Usuń" << QStringList{"Nowa=", "Poezja="};
+        QTest::newRow("existing row, Tab") << false << "Tab" << QStringList{"Fantastyka=x", "Nowa=", "Poezja="};
+        QTest::newRow("existing row, click on another row") << false << "wiersz"
+                                                            << QStringList{"Fantastyka=x", "Nowa=", "Poezja="};
+        QTest::newRow("existing row, dialog closed") << false << "zamknięcie" << nowaPrzed;
+    }
+
+    void refusedNameTypedByTheUser()
+    {
+        QFETCH(bool, nowy);
+        QFETCH(QString, koniec);
+        QFETCH(QStringList, linie);
+        utworz();
+        FormZestawyParametrow->UstawLinie({QStringLiteral("Fantastyka=x"), QStringLiteral("Poezja=")});
+        auto *slowniki = FormZestawyParametrow;
+        QTreeWidget *lista = slowniki->ValueListEditorKategorie;
+        ScriptedPrompts prompts;
+        const auto dodajNowaIZamknij = [&] {
+            QTest::mouseClick(slowniki->BitBtn5, Qt::LeftButton);
+            QLineEdit *pole = otwartyEdytor(lista);
+            QVERIFY(pole);
+            QTest::keyClicks(pole, QStringLiteral("Nowa"));
+            QTest::keyClick(pole, Qt::Key_Return);
+            QTRY_VERIFY(!otwartyEdytor(lista));
+            QTest::mouseClick(slowniki->BitBtn12, Qt::LeftButton);
+        };
+        prompts.expectDialog(QStringLiteral("FormZestawyParametrow"), [&](QDialog &dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            lista->setFocus();
+            lista->setCurrentItem(lista->topLevelItem(0));
+            if (nowy)
+                QTest::mouseClick(slowniki->BitBtn5, Qt::LeftButton);
+            else
+                QTest::keyClick(lista, Qt::Key_F2);
+            QLineEdit *pole = otwartyEdytor(lista);
+            QVERIFY(pole);
+            QTest::keyClicks(pole, QStringLiteral("a=b"));
+            if (koniec == QLatin1String("Enter"))
+                QTest::keyClick(pole, Qt::Key_Return);
+            else if (koniec == QLatin1String("Tab"))
+                QTest::keyClick(pole, Qt::Key_Tab);
+            else if (koniec == QStringLiteral("Usuń"))
+                QTest::mouseClick(slowniki->BitBtn2, Qt::LeftButton);
+            else if (koniec == QLatin1String("Dodaj"))
+                QTest::mouseClick(slowniki->BitBtn5, Qt::LeftButton);
+            else if (koniec == QLatin1String("Zamknij"))
+                QTest::mouseClick(slowniki->BitBtn12, Qt::LeftButton);
+            else if (koniec == QLatin1String("wiersz"))
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                                  lista->visualItemRect(lista->topLevelItem(lista->topLevelItemCount() - 1)).center());
+            else if (koniec == QStringLiteral("zamknięcie"))
+                dialog.close();
+            else
+                QFAIL("no such ending");
+            // The message is answered from its own event loop, once the list is done with the edit.
+            QTRY_COMPARE(prompts.shown.size(), 2);
+            QCOMPARE(prompts.shown.last(), QStringLiteral("Nazwa kategorii nie może zawierać znaku \"=\"!"));
+            if (dialog.isVisible())
+                dodajNowaIZamknij();
+        });
+        prompts.expectMessage(QStringLiteral("Nazwa kategorii nie może zawierać znaku \"=\"!"));
+        FormSlownikDrzew->Usugi1->trigger();
+        QVERIFY(!slowniki->isVisible());
+        if (!slowniki->Linie().contains(QStringLiteral("Nowa="))) {
+            prompts.expectDialog(QStringLiteral("FormZestawyParametrow"), [&](QDialog &) { dodajNowaIZamknij(); });
+            FormSlownikDrzew->Usugi1->trigger();
+        }
+        QStringList odczytane;
+        prompts.expectDialog(QStringLiteral("FormZestawyParametrow"), [&](QDialog &) {
+            odczytane = slowniki->Linie();
+            QTest::mouseClick(slowniki->BitBtn12, Qt::LeftButton);
+        });
+        FormSlownikDrzew->Usugi1->trigger();
+        QCOMPARE(odczytane, linie);
+        QCOMPARE(lista->topLevelItemCount(), linie.size());
+        QCOMPARE(zawartosc(PlikKategorii::SciezkaOdczytu(FolderProgramu, FolderUstawien)),
                  Cp1250::encodeSettings(linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
 

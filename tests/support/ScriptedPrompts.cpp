@@ -1,7 +1,11 @@
 #include "support/ScriptedPrompts.h"
 
+#include "support/OpenPrompt.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -114,6 +118,7 @@ void ScriptedPrompts::message(const QString &text)
     Step step;
     if (take(Kind::Message, text, step) && !matches(step.text, text))
         failTest(QStringLiteral("expected the message \"%1\", got \"%2\"").arg(step.text, text));
+    TestSupport::whilePromptOpen();
 }
 
 Prompts::Answer ScriptedPrompts::question(const QString &title, const QString &text,
@@ -127,6 +132,7 @@ Prompts::Answer ScriptedPrompts::question(const QString &title, const QString &t
         failTest(QStringLiteral("expected the question \"%1\", got \"%2\"").arg(step.text, text));
     if (!(buttons & step.answer))
         failTest(QStringLiteral("the question \"%1\" has no such button").arg(text));
+    TestSupport::whilePromptOpen();
     return step.answer;
 }
 
@@ -140,13 +146,24 @@ int ScriptedPrompts::exec(QDialog &dialog, const QString &text)
         return QDialog::Rejected;
     }
     dialog.setResult(0);
+    const QPointer<QWidget> active = QApplication::activeWindow();
     dialog.show();
-    if (step.action)
-        step.action(dialog);
-    if (dialog.isVisible()) {
-        failTest(QStringLiteral("the dialog %1 was left open").arg(dialog.objectName()));
-        dialog.hide();
-    }
+    // The action works the open dialog from inside its event loop; the dialog may go away meanwhile.
+    const QPointer<QDialog> open(&dialog);
+    TestSupport::whilePromptOpen([&] {
+        if (open && step.action)
+            step.action(*open);
+        if (open && open->isVisible()) {
+            failTest(QStringLiteral("the dialog %1 was left open").arg(open->objectName()));
+            open->hide();
+        }
+    });
+    // The dialog took the activation while it was open; once closed, the window that had it gets it back,
+    // as the window manager gives it.
+    if (active && active->isVisible() && QApplication::activeWindow() != active)
+        QApplication::setActiveWindow(active);
+    if (!open)
+        return QDialog::Rejected;
     return dialog.result();
 }
 
@@ -154,18 +171,24 @@ QString ScriptedPrompts::openFileName(const FileChoice &choice)
 {
     fileChoices << choice;
     Step step;
-    return take(Kind::OpenFile, choice.title, step) ? step.text : QString();
+    const bool taken = take(Kind::OpenFile, choice.title, step);
+    TestSupport::whilePromptOpen();
+    return taken ? step.text : QString();
 }
 
 QString ScriptedPrompts::saveFileName(const FileChoice &choice)
 {
     fileChoices << choice;
     Step step;
-    return take(Kind::SaveFile, choice.title, step) ? step.text : QString();
+    const bool taken = take(Kind::SaveFile, choice.title, step);
+    TestSupport::whilePromptOpen();
+    return taken ? step.text : QString();
 }
 
 QString ScriptedPrompts::folderName(const QString &title, const QString &)
 {
     Step step;
-    return take(Kind::Folder, title, step) ? step.text : QString();
+    const bool taken = take(Kind::Folder, title, step);
+    TestSupport::whilePromptOpen();
+    return taken ? step.text : QString();
 }

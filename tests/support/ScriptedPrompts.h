@@ -11,7 +11,8 @@ class QDialog;
 
 // Answers the program's prompts from a queue set up by the test, and records every text shown. A prompt
 // the test did not expect, or one of another kind or text, fails the test; so do answers left unused.
-// Installs itself for its lifetime.
+// Each prompt stays "open" for a few turns of a nested event loop before it is answered, as a real modal box
+// does (see TestSupport::whilePromptOpen). Installs itself for its lifetime.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -25,8 +26,8 @@ public:
     // A text ending in '*' stands for every text that begins with what comes before it.
     ScriptedPrompts &expectMessage(const QString &text);
     ScriptedPrompts &expectQuestion(const QString &text, Answer answer);
-    // The dialog with that object name is shown (not modally) and handed to the action, which should end
-    // it, e.g. with click(); the result it ended with is returned.
+    // The dialog with that object name is shown (not modally) and handed to the action inside the dialog's
+    // nested event loop; the action should end it, e.g. with click(); the result it ended with is returned.
     ScriptedPrompts &expectDialog(const QString &objectName, DialogAction action);
     // An empty path cancels the picker.
     ScriptedPrompts &expectOpenFile(const QString &path);

@@ -1,5 +1,7 @@
 #include "support/UnexpectedPrompts.h"
 
+#include "support/OpenPrompt.h"
+
 #include <QDialog>
 #include <QTest>
 
@@ -12,6 +14,8 @@ void unexpected(const char *kind, const QString &text)
     if (!QTest::currentTestFunction())
         qFatal("%s", qPrintable(opis));
     QTest::qFail(qPrintable(opis), __FILE__, __LINE__);
+    // Open for a moment, as the real box would be, before it is answered.
+    TestSupport::whilePromptOpen();
 }
 
 }

@@ -3,8 +3,9 @@
 #include "platform/Prompts.h"
 
 // The prompts of every test program while its test has scripted none (see ScriptedPrompts): a message,
-// question, dialog or picker fails the running test at once, naming what it showed, and is answered as if
-// cancelled, so that no test waits on a window nobody will close. Installs itself for its lifetime.
+// question, dialog or picker fails the running test at once, naming what it showed, stays open for a few
+// turns of a nested event loop as the real one would, and is answered as if cancelled, so that no test waits
+// on a window nobody will close. Installs itself for its lifetime.
 class UnexpectedPrompts : public Prompts
 {
 public:
