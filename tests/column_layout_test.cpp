@@ -380,6 +380,8 @@ private slots:
         // The list takes the edit on its next turn of the event loop.
         const QPointer<QLineEdit> edytor(pole);
         QTRY_VERIFY(edytor.isNull());
+        // A refusal is told once the list is done with the edit.
+        QTRY_COMPARE(prompts.pending(), 0);
 
         QTRY_COMPARE(slowniki->Linie(), linie);
         QCOMPARE(lista->topLevelItem(0)->text(0), linie.first().section(QLatin1Char('='), 0, 0));
