@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +63,10 @@ RtfReading readRtf(const QByteArray &rtf)
                 if (!skipping)
                     r.text += Cp1250::decode(QByteArray::fromHex(rtf.mid(i + 2, 2)));
                 i += 3;
+            } else if (n == '_' || n == '~') {
+                if (!skipping)
+                    r.text += n == '_' ? QChar(0x2011) : QChar::Nbsp;
+                ++i;
             } else if (n == '*') {
                 skipFrom = skipFrom >= 0 ? skipFrom : depth;
                 ++i;
@@ -89,7 +92,8 @@ RtfReading readRtf(const QByteArray &rtf)
                 if (skipFrom >= 0)
                     continue;
                 if (word == u"u") {
-                    r.text += QChar(char16_t(number.toShort()));
+                    if (number.toShort() != 0x2060)   // a word joiner: no text
+                        r.text += QChar(char16_t(number.toShort()));
                     if (i + 1 < rtf.size() && rtf[i + 1] == '?')
                         ++i;
                 } else if (word == u"par") {
@@ -304,7 +308,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("rtf");
-        QTest::newRow("braces and backslash") << QStringLiteral("}{\\b") << QByteArray("\\}\\{\\\\b");
+        QTest::newRow("braces and backslash") << QStringLiteral("}{\\b")
+                                             << QByteArray("\\}\\{\\\\{\\uc0\\u8288}b");
         QTest::newRow("Windows-1250 letter") << QStringLiteral("ż") << QByteArray("\\'bf");
         QTest::newRow("outside Windows-1250") << QStringLiteral("漢") << QByteArray("\\u28450?");
         QTest::newRow("above 32767 is negative") << QStringLiteral("\uFF21") << QByteArray("\\u-223?");
@@ -314,12 +319,44 @@ private slots:
                                                  << QByteArray("cena: 1\\~299,01 z 12\\~345\\~678,90");
         QTest::newRow("other blanks between digits") << QStringLiteral("1961 1962, 12 34, 1 2345")
                                                      << QByteArray("1961 1962, 12 34, 1 2345");
+        // A word processor breaks lines only at blanks, as the printed report does.
+        QTest::newRow("hyphens of dates and ISBNs") << QStringLiteral("02-02-1991, ISBN 978-83-240-1001-3")
+                                                    << QByteArray("02\\_02\\_1991, ISBN 978\\_83\\_240\\_1001\\_3");
+        QTest::newRow("slash, dash, question mark, backslash")
+            << QStringLiteral("Kraków/Warszawa 12/2001 tak?nie a–b C:\\Ziel")
+            << QByteArray("Krak\\'f3w/{\\uc0\\u8288}Warszawa 12/{\\uc0\\u8288}2001 tak?{\\uc0\\u8288}nie "
+                          "a\\'96{\\uc0\\u8288}b C:\\\\{\\uc0\\u8288}Ziel");
+        QTest::newRow("per cent sign") << QStringLiteral("abc%def 50%") << QByteArray("abc{\\uc0\\u8288}%def 50%");
+        QTest::newRow("ideographs") << QStringLiteral("漢字") << QByteArray("\\u28450?{\\uc0\\u8288}\\u23383?");
+        QTest::newRow("blanks still break") << QStringLiteral("a/ b - c") << QByteArray("a/ b \\_ c");
     }
 
     void rtfEscapes()
     {
         QFETCH(QString, text);
         QTEST(RtfWriter::escape(text), "rtf");
+    }
+
+    // The text after a table too wide for the page, written smaller, is written at its own size again.
+    void rtfTextSizeAfterSmallerTable()
+    {
+        ReportDocument doc;
+        auto table = std::make_shared<ReportTable>(2, 14);
+        for (int c = 0; c < 14; ++c) {
+            table->cell(0, c).bestWidth = 80;
+            table->cell(1, c).content.addParagraph(QStringLiteral("12 345 678,%1").arg(c + 10), 0, 7);
+        }
+        doc.body.addTable(table);
+        doc.body.addParagraph(QStringLiteral("Po tabeli"), 0, 2);
+        const QByteArray rtf = RtfWriter::toRtf(doc);
+        const int normal = int(ReportStyleSheet::standard().textStyle(0).pointSize * 2);
+        const QRegularExpression size(QStringLiteral("\\\\fs(\\d+)[^ ]* (12|Po)"));
+        QList<int> sizes;
+        for (auto it = size.globalMatch(QString::fromLatin1(rtf)); it.hasNext();)
+            sizes << it.next().captured(1).toInt();
+        QCOMPARE(sizes.size(), 15);
+        QVERIFY2(sizes.front() < normal, qPrintable(QString::number(sizes.front())));
+        QCOMPARE(sizes.back(), normal);
     }
 
     void rtfSavedWholeOrNotAtAll()
@@ -337,14 +374,13 @@ private slots:
 
     void rtfOpensInLibreOffice()
     {
-        const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-        if (office.isEmpty())
-            QSKIP("LibreOffice is not installed");
         const QString path = dir.filePath(QStringLiteral("lo.rtf"));
         QVERIFY(RtfWriter::save(sample(), path));
-        toolOutput(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                     QStringLiteral("--outdir"), dir.path(), path});
-        const QString text = toolOutput(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("lo.pdf")), QStringLiteral("-")});
+        QTemporaryDir profile;
+        QString error;
+        const QString pdf = TestSupport::convertedByLibreOffice(path, dir.path(), profile.path(), &error);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Druga")));
         QVERIFY(text.contains(QStringLiteral("d2")));
     }

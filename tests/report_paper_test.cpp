@@ -9,12 +9,12 @@
 #include "reports/document/ReportPages.h"
 #include "reports/document/TFormCreateWydruk.h"
 #include "support/CatalogueFixtures.h"
+#include "support/ReportDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 #include "support/ToolOutput.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,40 +27,9 @@
 
 namespace {
 
+using TestSupport::PrintedWord;
+using TestSupport::printedWords;
 using TestSupport::toolOutput;
-
-// One word of a PDF page and where it stands, in points from the page's top-left corner.
-struct PrintedWord {
-    int page = 0;
-    QString text;
-    QRectF box;
-};
-
-// Every word of the PDF with its box (pdftotext -bbox).
-QList<PrintedWord> printedWords(const QString &path)
-{
-    const QString html = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QList<PrintedWord> words;
-    int number = 0;
-    for (const QString &line : html.split(u'\n')) {
-        if (page.match(line).hasMatch()) {
-            ++number;
-            continue;
-        }
-        const auto m = word.match(line);
-        if (!m.hasMatch())
-            continue;
-        QString text = m.captured(5);
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        words.push_back({number, text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return words;
-}
 
 // The PDF's text with its lines (pdftotext), no-break spaces as blanks.
 QString printedText(const QString &path)
@@ -96,23 +65,6 @@ class ReportPaperTest : public QObject
         });
         generate();
         QCOMPARE(prompts.pending(), 0);
-    }
-
-    static void listReport(bool allColumns, const QString &extraColumn = QString())
-    {
-        FormRaportListaObiektow->PrzygotujRaport(0, QString());
-        QListWidget *columns = FormRaportListaObiektow->CheckListBoxListaKolumn;
-        // the default columns are the ones ticked at the dialog's first preparation
-        static QList<bool> defaults;
-        if (defaults.isEmpty()) {
-            for (int i = 0; i < columns->count(); ++i)
-                defaults << (columns->item(i)->checkState() == Qt::Checked);
-        }
-        for (int i = 0; i < columns->count(); ++i)
-            columns->item(i)->setCheckState(allColumns || defaults[i] || columns->item(i)->text() == extraColumn
-                                                ? Qt::Checked : Qt::Unchecked);
-        FormRaportListaObiektow->RadioButtonZbiorczyDlaWybranej->setChecked(true);
-        FormRaportListaObiektow->BitBtnRaportLista->click();
     }
 
 private slots:
@@ -156,7 +108,7 @@ private slots:
             values << date << FormatujKwote(price).trimmed() << QStringLiteral("978-83-240-%1").arg(1000 + i);
         }
         const QString path = dir.filePath(QStringLiteral("lista.pdf"));
-        print([allColumns] { listReport(allColumns); }, path);
+        print([allColumns] { TestSupport::generateListReport(allColumns); }, path);
 
         const QString text = printedText(path);
         const QStringList lines = text.split(u'\n');
@@ -210,7 +162,7 @@ private slots:
             document = frmPreview->Dokument;
             dialog.reject();
         });
-        listReport(true);
+        TestSupport::generateListReport(true);
         QVERIFY(document);
         ReportPageSetup portrait;
         ReportPageSetup landscape;
@@ -244,7 +196,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("uwagi.pdf"));
         print([list] {
             if (list) {
-                listReport(false, QStringLiteral("Uwagi"));
+                TestSupport::generateListReport(false, QStringLiteral("Uwagi"));
             } else {
                 FormRaportOsobySzczegoly->RadioButtonZbiorczyDlaWybranej->setChecked(true);
                 FormRaportOsobySzczegoly->CheckBoxNowaStrona->setChecked(false);

@@ -5,9 +5,11 @@
 #include "platform/ZapisPliku.h"
 
 #include <QHash>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,54 @@ const QHash<char16_t, char> &cp1250Bytes()
         return t;
     }();
     return table;
+}
+
+// A blank where the printed report may break a line.
+bool isBreakingBlank(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    return (c == u' ' && !isThousandsBlank(text, i)) || c == u'\n' || c == u'\r' || c == u'\t'
+        || c == QChar::LineSeparator;
+}
+
+// Marks beside which word processors break a line where the line-breaking rules of Unicode do not: after a
+// slash or a question mark before letters, before a per cent sign after letters (LibreOffice).
+bool breaksAfter(char16_t c)
+{
+    switch (c) {
+    case u'/': case u'\\': case u'?': case u'!': case u'|': case 0x2010: case 0x2012: case 0x2013: case 0x2014:
+    case 0x2026:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool breaksBefore(char16_t c)
+{
+    return c == u'%' || c == 0x2030;
+}
+
+// Where the text would be broken by a word processor but not by the printed report, which breaks lines at
+// blanks only: the positions a word joiner goes before.
+std::vector<qsizetype> joinsNeeded(const QString &text)
+{
+    std::vector<qsizetype> joins;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype next = lines.toNextBoundary();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        while (next >= 0 && next < i)
+            next = lines.toNextBoundary();
+        const char16_t before = text[i - 1].unicode();
+        const char16_t at = text[i].unicode();
+        if (isBreakingBlank(text, i - 1) || isBreakingBlank(text, i) || before == u'-' || at == u'-')
+            continue;   // a break the report makes too, or a hyphen, written non-breaking
+        if (before < 0x20 || at < 0x20 || !(text[i - 1].isLetterOrNumber() || text[i].isLetterOrNumber()))
+            continue;   // not inside a word
+        if (next == i || breaksAfter(before) || (breaksBefore(at) && text[i - 1].isLetter()))
+            joins.push_back(i);
+    }
+    return joins;
 }
 
 void appendNumber(QByteArray &out, const char *control, long long value)
@@ -66,9 +116,9 @@ private:
                 // alternative: a reader that substitutes a wider face would break numbers in their cells.
                 const QString measured = ReportFonts::substitute(t.family);
                 m_out += "{\\f" + QByteArray::number(m_fonts.size()) + "\\fswiss\\fcharset238 "
-                    + RtfWriter::escape(measured);
+                    + RtfWriter::escapeName(measured);
                 if (measured != t.family)
-                    m_out += "{\\*\\falt " + RtfWriter::escape(t.family) + "}";
+                    m_out += "{\\*\\falt " + RtfWriter::escapeName(t.family) + "}";
                 m_out += ";}";
                 m_fonts << t.family;
             }
@@ -82,7 +132,7 @@ private:
         m_out += "}\n{\\stylesheet";
         for (size_t i = 0; i < styles.paragraph.size(); ++i)
             m_out += "{\\s" + QByteArray::number(qulonglong(i)) + paragraphControls(int(i)) + " "
-                + RtfWriter::escape(styles.paragraph[i].name) + ";}";
+                + RtfWriter::escapeName(styles.paragraph[i].name) + ";}";
         m_out += "}\n";
         appendNumber(m_out, "\\paperw", qlonglong(m_page.pageSize.width()) * TwipsPerPixel);
         appendNumber(m_out, "\\paperh", qlonglong(m_page.pageSize.height()) * TwipsPerPixel);
@@ -194,7 +244,7 @@ private:
     {
         QByteArray d = "\\trowd";
         if (row < t.headerRows)
-            d += "\\trhdr";   // repeated at the top of every page
+            d += "\\trhdr";   // repeated at the top of every page by Word; LibreOffice 7.4 reads no \trhdr
         appendNumber(d, "\\trgaph", twips(t.paddingLeft));
         appendNumber(d, "\\trleft", 0);
         for (int c = 0; c < t.columnCount(); ++c) {
@@ -278,15 +328,25 @@ private:
 
 namespace RtfWriter {
 
-QByteArray escape(const QString &text)
+namespace {
+
+QByteArray escaped(const QString &text, bool keepWhole)
 {
     const QHash<char16_t, char> &bytes = cp1250Bytes();
+    const std::vector<qsizetype> joins = keepWhole ? joinsNeeded(text) : std::vector<qsizetype>();
+    auto join = joins.begin();
     QByteArray out;
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (join != joins.end() && *join == i) {
+            out += "{\\uc0\\u8288}";   // word joiner
+            ++join;
+        }
         const char16_t c = text[i].unicode();
-        if (isThousandsBlank(text, i)) {
+        if (keepWhole && isThousandsBlank(text, i)) {
             out += "\\~";   // a number is not broken between its thousands
+        } else if (keepWhole && c == u'-') {
+            out += "\\_";   // nor a date or an ISBN at its hyphens
         } else if (c == u'\\' || c == u'{' || c == u'}') {
             out += '\\';
             out += char(c);
@@ -306,6 +366,18 @@ QByteArray escape(const QString &text)
         }
     }
     return out;
+}
+
+}
+
+QByteArray escape(const QString &text)
+{
+    return escaped(text, true);
+}
+
+QByteArray escapeName(const QString &text)
+{
+    return escaped(text, false);
 }
 
 QByteArray toRtf(const ReportDocument &document, const ReportPageSetup &page)

@@ -14,8 +14,14 @@ namespace RtfWriter {
 
 QByteArray toRtf(const ReportDocument &document, const ReportPageSetup &page = ReportPageSetup());
 
-// One text as RTF text, escaped as above.
+// One text of the report as RTF text, escaped as above. A word processor breaks its lines only where the
+// printed report does, at blanks: the thousands of a number are joined by non-breaking blanks, hyphens are
+// non-breaking, and a word joiner stands wherever else a word processor would break (after a slash, a dash,
+// a question mark, between ideographs, ...), so a date, an amount or an ISBN stays whole.
 QByteArray escape(const QString &text);
+
+// A font's or a style's name: escaped as above, its characters as they are.
+QByteArray escapeName(const QString &text);
 
 // Writes the RTF to the path through a temporary file: a failed write leaves no file and no partial one.
 // On failure gives false and the reason.
