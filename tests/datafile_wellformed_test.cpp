@@ -136,6 +136,7 @@ private slots:
             // What a reader must take.
             wiersz("markup after the books") << poKsiazkach(plik, "<!-- - --><?pi?><![CDATA[]]]]><a b='>'/>x&#32;")
                                              << true;
+            wiersz("instructions named nearly xml") << poKsiazkach(plik, "<?xsl a?><?xmlx?><?xml-a?>") << true;
             wiersz("comments and white space after the root") << poKorzeniu(plik, "\r\n<!---->\t<?a b?> ") << true;
             wiersz("attributes with white space around =") << wKsiazce(plik, " a\t=\n'1' b = \"]]>\"") << true;
         }
@@ -193,6 +194,7 @@ private slots:
         QTest::newRow("reference to U+10FFFF") << wartosc("&#x10FFFF;") << true;
         QTest::newRow("reference to U+110000") << wartosc("&#x110000;") << false;
         QTest::newRow("reference with leading zeros") << wartosc("&#x0000000000041;") << true;
+        QTest::newRow("decimal reference with a hex digit") << wartosc("&#6A;") << false;
         QTest::newRow("e and U+0300 as a first letter") << nazwa("e\xCC\x80") << true;
         QTest::newRow("U+0300 first") << nazwa("\xCC\x80" "e") << false;
         QTest::newRow("middle dot later") << nazwa("a\xC2\xB7") << true;

@@ -29,65 +29,67 @@ bool bialy(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// A value with every character that a reader would change or take for markup written as a reference.
+// A value in the plainest form the reader takes: printable ASCII as it is (but for markup), every other
+// character as a reference, so that no character the check could wrongly refuse stands in it raw.
 QByteArray kod(const QByteArray &wartosc)
 {
     QByteArray wynik;
-    for (const char c : wartosc) {
-        switch (c) {
-        case '&': wynik += "&amp;"; break;
-        case '<': wynik += "&lt;"; break;
-        case '>': wynik += "&gt;"; break;
-        case '"': wynik += "&quot;"; break;
-        case '\t': wynik += "&#9;"; break;
-        case '\n': wynik += "&#10;"; break;
-        case '\r': wynik += "&#13;"; break;
-        default: wynik += c;
-        }
+    for (const char32_t c : QString::fromUtf8(wartosc).toUcs4()) {
+        if (c == '&' || c == '<' || c == '>' || c == '"' || c < 0x20 || c >= 0x7F)
+            wynik += "&#x" + QByteArray::number(uint(c), 16) + ';';
+        else
+            wynik += char(c);
     }
     return wynik;
 }
 
+// A name the reader may look for (ASCII letters, digits and '_') as it is; any other becomes a plain one
+// of its own, which no name of the reader's is.
+QByteArray nazwa(const XML_Char *n, int ktora)
+{
+    const QByteArray tekst(n);
+    for (const char c : tekst) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return "x-" + QByteArray::number(ktora);
+    }
+    return tekst;
+}
+
 // The text read since the last markup: kept when its bytes hold more than white space (then the reader
 // makes a node of it), written as references so that it stays such a text.
+// Text since the last markup: a node of the reader's when its bytes hold more than white space, written as
+// one plain letter (the reader takes no text's value).
 void zakonczTekst(Stan &s)
 {
-    if (s.tekstZnaczacy) {
-        if (!std::all_of(s.tekst.cbegin(), s.tekst.cend(), bialy)) {
-            s.ocena->kanon += kod(s.tekst);
-        } else {
-            for (const char c : std::as_const(s.tekst))
-                s.ocena->kanon += "&#" + QByteArray::number(int(quint8(c))) + ';';
-        }
-    }
+    if (s.tekstZnaczacy)
+        s.ocena->kanon += 'x';
     s.tekst.clear();
     s.tekstZnaczacy = false;
 }
 
-void XMLCALL poczatek(void *dane, const XML_Char *nazwa, const XML_Char **atrybuty)
+void XMLCALL poczatek(void *dane, const XML_Char *element, const XML_Char **atrybuty)
 {
     auto &s = *static_cast<Stan *>(dane);
     zakonczTekst(s);
-    s.ocena->kanon += '<' + QByteArray(nazwa);
+    s.ocena->kanon += '<' + nazwa(element, 0);
+    int ktora = 0;
     for (const XML_Char **a = atrybuty; *a; a += 2)
-        s.ocena->kanon += ' ' + QByteArray(a[0]) + "=\"" + kod(QByteArray(a[1])) + '"';
+        s.ocena->kanon += ' ' + nazwa(a[0], ++ktora) + "=\"" + kod(QByteArray(a[1])) + '"';
     s.ocena->kanon += '>';
 }
 
-void XMLCALL koniec(void *dane, const XML_Char *nazwa)
+void XMLCALL koniec(void *dane, const XML_Char *element)
 {
     auto &s = *static_cast<Stan *>(dane);
     zakonczTekst(s);
-    s.ocena->kanon += "</" + QByteArray(nazwa) + '>';
+    s.ocena->kanon += "</" + nazwa(element, 0) + '>';
 }
 
 void XMLCALL znaki(void *dane, const XML_Char *tekst, int dlugosc)
 {
     auto &s = *static_cast<Stan *>(dane);
-    if (s.wCdata) {
-        s.ocena->kanon.append(tekst, dlugosc);
+    if (s.wCdata)
         return;
-    }
     s.tekst.append(tekst, dlugosc);
     // Whether the bytes in the file were only white space: a reference to a space is not.
     const long od = long(XML_GetCurrentByteIndex(s.parser));
@@ -100,14 +102,17 @@ void XMLCALL komentarz(void *dane, const XML_Char *tekst)
 {
     auto &s = *static_cast<Stan *>(dane);
     zakonczTekst(s);
-    s.ocena->kanon += "<!--" + QByteArray(tekst) + "-->";
+    s.ocena->kanon += "<!---->";
+    Q_UNUSED(tekst);
 }
 
 void XMLCALL instrukcja(void *dane, const XML_Char *cel, const XML_Char *tekst)
 {
     auto &s = *static_cast<Stan *>(dane);
     zakonczTekst(s);
-    s.ocena->kanon += "<?" + QByteArray(cel) + (*tekst ? ' ' + QByteArray(tekst) : QByteArray()) + "?>";
+    s.ocena->kanon += "<?p?>";
+    Q_UNUSED(cel);
+    Q_UNUSED(tekst);
 }
 
 void XMLCALL poczatekCdata(void *dane)
@@ -121,7 +126,7 @@ void XMLCALL poczatekCdata(void *dane)
 void XMLCALL koniecCdata(void *dane)
 {
     auto &s = *static_cast<Stan *>(dane);
-    s.ocena->kanon += "]]>";
+    s.ocena->kanon += "x]]>";
     s.wCdata = false;
 }
 

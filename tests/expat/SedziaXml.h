@@ -13,9 +13,11 @@ namespace TestSupport {
 struct OcenaExpat {
     bool poprawny = false;      // well-formed for expat, read as UTF-8
     bool typDokumentu = false;  // holds a document type declaration
-    // For a well-formed text: its root with comments, instructions, CDATA, elements and attributes in their
-    // order, every value as expat reads it (written with references where white space would change), text
-    // that is not white space kept as text, and nothing else (no declaration, no document type).
+    // For a well-formed text, the same nodes in the plainest form the reader reads alike: elements and
+    // attributes in their order, names the reader does not know made plain, values with every character
+    // beyond printable ASCII as a reference, comments, instructions, CDATA and text (when not white space)
+    // each as the plainest of its kind. Nothing the check could wrongly refuse is left in it, so a valid
+    // file the program refuses shows as a difference.
     QByteArray kanon;
 };
 
