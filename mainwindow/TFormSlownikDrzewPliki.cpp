@@ -12,8 +12,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QTextBoundaryFinder>
+
+#include <climits>
 
 namespace {
 
@@ -182,10 +186,24 @@ void TFormSlownikDrzew::Zapiszjako1Click()
     ZapiszDaneJako();
 }
 
+// The data file's name with the date, time and ".cab"; a long name is cut at a whole character (a letter
+// with its marks, a pair of surrogates) so that the archive's name fits in a folder.
 QString TFormSlownikDrzew::NazwaKopiiZapasowej(const QString &plikDanych, const QDateTime &chwila)
 {
-    return QDir(FolderKopii).filePath(QFileInfo(plikDanych).completeBaseName() + QLatin1Char(' ') +
-                                      chwila.toString(QStringLiteral("dd-MM-yyyy hh-mm")) + QStringLiteral(".cab"));
+    const QString dopisek =
+        QLatin1Char(' ') + chwila.toString(QStringLiteral("dd-MM-yyyy hh-mm")) + QStringLiteral(".cab");
+    const QString nazwa = QFileInfo(plikDanych).completeBaseName();
+    const qsizetype miejsce = NAME_MAX - QFile::encodeName(dopisek).size();
+    qsizetype koniec = 0;
+    qsizetype bajty = 0;
+    QTextBoundaryFinder znaki(QTextBoundaryFinder::Grapheme, nazwa);
+    for (qsizetype nastepny = znaki.toNextBoundary(); nastepny > 0; nastepny = znaki.toNextBoundary()) {
+        bajty += QFile::encodeName(nazwa.mid(koniec, nastepny - koniec)).size();
+        if (bajty > miejsce)
+            break;
+        koniec = nastepny;
+    }
+    return QDir(FolderKopii).filePath(nazwa.left(koniec) + dopisek);
 }
 
 void TFormSlownikDrzew::Twrzkopizapasowpliku1Click()

@@ -1089,6 +1089,53 @@ private slots:
         QCOMPARE(pliki[0].content, tresc);
     }
 
+    // A name that opens and saves is backed up: the archive's name keeps as much of it as fits in the 255 bytes
+    // a folder's entry holds, cut before the whole character (letter and marks, surrogate pair) that would not.
+    void backupOfLongNames_data()
+    {
+        QTest::addColumn<QString>("nazwa");      // the data file's name without ".SV"
+        QTest::addColumn<QString>("zostaje");    // what the archive's name keeps of it
+        const QString l = QStringLiteral("ł");
+        const auto k = [](int ile) { return QString(ile, QLatin1Char('k')); };
+        QTest::newRow("234 bytes") << k(231) << k(231);
+        QTest::newRow("237 bytes, the archive's name just fits") << k(232) + l << k(232) + l;
+        QTest::newRow("238 bytes, ł across the limit") << k(1) + l.repeated(117) << k(1) + l.repeated(116);
+        QTest::newRow("255 bytes of ł") << l.repeated(126) << l.repeated(117);
+        QTest::newRow("255 bytes, ę ends at the limit")
+            << k(232) + QStringLiteral("ę") + QStringLiteral("ż").repeated(9) << k(232) + QStringLiteral("ę");
+        QTest::newRow("255 bytes, a with a combining ogonek at the cut")
+            << k(233) + QStringLiteral("a\u0328") + k(16) << k(233);
+        QTest::newRow("255 bytes, o with a combining acute, then ó")
+            << k(231) + QStringLiteral("o\u0301ó") + k(16) << k(231) + QStringLiteral("o\u0301");
+        QTest::newRow("255 bytes, a character beyond 16 bits at the cut")
+            << k(232) + QString::fromUcs4(U"\U0001F4D6") + k(16) << k(232);
+    }
+
+    void backupOfLongNames()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, zostaje);
+        const QString kopie = dane(QStringLiteral("kopie"));
+        QVERIFY(QDir().mkpath(kopie));
+        zapiszIni("[Ogolne]\r\nKatalogKopia=" + kopie.toUtf8() + "\r\n");
+        const QString katalog = plikDanych(nazwa + QStringLiteral(".SV"));
+        QVERIFY(QFile::exists(katalog));
+        TFormSlownikDrzew *okno = utworzZPlikiem(katalog);
+        QCOMPARE(OtwartyPlik, katalog);
+
+        ScriptedPrompts prompts;
+        prompts.expectMessage(QStringLiteral("Utworzono kopię zapasową pliku z danymi."));
+        okno->Twrzkopizapasowpliku1Click();
+
+        const QString archiwum = zostaje + QStringLiteral(" 05-03-2024 14-07.cab");
+        QCOMPARE(QDir(kopie).entryList(QDir::Files), QStringList{archiwum});
+        QString blad;
+        const QList<CabReader::Entry> pliki = CabReader::read(QDir(kopie).filePath(archiwum), &blad);
+        QVERIFY2(pliki.size() == 1, qPrintable(blad));
+        QCOMPARE(pliki[0].name, nazwa + QStringLiteral(".SV"));
+        QCOMPARE(pliki[0].content, pustyKatalog);
+    }
+
     void backupFailures_data()
     {
         QTest::addColumn<QString>("przypadek");
