@@ -21,6 +21,7 @@
 #include "support/CatalogueFixtures.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
+#include "support/Unprivileged.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,8 @@
 
 namespace {
 
-enum class Usterka { PelnyDysk, FolderTylkoDoOdczytu, FolderZamiastPliku };
+// The folder and the file refuse writes by their permissions, the medium by being mounted read-only.
+enum class Usterka { PelnyDysk, FolderTylkoDoOdczytu, NosnikTylkoDoOdczytu, PlikTylkoDoOdczytu, FolderZamiastPliku };
 
 // Writes the program's file at the path; false on failure, with the reason in powod where the writer has one.
 using Zapis = std::function<bool(const QString &sciezka, QString &powod)>;
@@ -186,6 +188,8 @@ private slots:
             const char *nazwa = pliki()[i].nazwa;
             QTest::addRow("%s, full disk", nazwa) << i << Usterka::PelnyDysk;
             QTest::addRow("%s, read-only folder", nazwa) << i << Usterka::FolderTylkoDoOdczytu;
+            QTest::addRow("%s, read-only medium", nazwa) << i << Usterka::NosnikTylkoDoOdczytu;
+            QTest::addRow("%s, read-only file", nazwa) << i << Usterka::PlikTylkoDoOdczytu;
             QTest::addRow("%s, folder in its place", nazwa) << i << Usterka::FolderZamiastPliku;
         }
     }
@@ -195,6 +199,12 @@ private slots:
         QFETCH(int, plik);
         QFETCH(Usterka, usterka);
         const Plik &opis = pliki()[plik];
+        // Permissions do not stop root: as root, the row runs in a child that is not.
+        if ((usterka == Usterka::FolderTylkoDoOdczytu || usterka == Usterka::PlikTylkoDoOdczytu) && geteuid() == 0) {
+            QString wyjscie;
+            QVERIFY2(TestSupport::passesUnprivileged(wyjscie), qPrintable(wyjscie));
+            return;
+        }
         QTemporaryDir tymczasowy;
         const QString folder = tymczasowy.filePath(QStringLiteral("dysk"));
         QVERIFY(QDir().mkpath(folder));
@@ -207,9 +217,10 @@ private slots:
         if (usterka == Usterka::FolderZamiastPliku) {
             QVERIFY(QDir(folder).mkdir(nazwa));
         } else {
-            zamontowany = zamontujTmpfs(folder, "size=64k");
-            if (!zamontowany && geteuid() == 0 && usterka == Usterka::FolderTylkoDoOdczytu)
-                QSKIP("no tmpfs can be mounted here, and permissions do not stop root");
+            if (usterka == Usterka::PelnyDysk || usterka == Usterka::NosnikTylkoDoOdczytu)
+                zamontowany = zamontujTmpfs(folder, "size=64k");
+            if (!zamontowany && usterka == Usterka::NosnikTylkoDoOdczytu)
+                QSKIP("no tmpfs can be mounted here");
             QFile stary(sciezka);
             QVERIFY(stary.open(QIODevice::WriteOnly));
             QCOMPARE(stary.write(staraTresc), staraTresc.size());
@@ -226,12 +237,14 @@ private slots:
                     limitRozmiaru = setrlimit(RLIMIT_FSIZE, &limit) == 0;
                     QVERIFY(limitRozmiaru);
                 }
-            } else if (zamontowany) {
+            } else if (usterka == Usterka::NosnikTylkoDoOdczytu) {
                 QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
                                  nullptr),
                          0);
-            } else {
+            } else if (usterka == Usterka::FolderTylkoDoOdczytu) {
                 QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            } else {
+                QVERIFY(QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             }
         }
 
@@ -264,8 +277,10 @@ private slots:
             if (usterka == Usterka::FolderZamiastPliku)
                 QCOMPARE(powod, QStringLiteral("To jest folder, a nie plik."));
             // The medium's reason or the folder's, never the old file's.
-            if (usterka == Usterka::FolderTylkoDoOdczytu)
-                QCOMPARE(powod, OpisBleduSystemu(zamontowany ? EROFS : EACCES));
+            if (usterka == Usterka::NosnikTylkoDoOdczytu)
+                QCOMPARE(powod, OpisBleduSystemu(EROFS));
+            if (usterka == Usterka::FolderTylkoDoOdczytu || usterka == Usterka::PlikTylkoDoOdczytu)
+                QCOMPARE(powod, OpisBleduSystemu(EACCES));
         }
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QLatin1Char(' '))));
         if (usterka == Usterka::FolderZamiastPliku)
