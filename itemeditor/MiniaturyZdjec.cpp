@@ -2,6 +2,7 @@
 
 #include "itemeditor/RysowanieZdjec.h"
 #include "platform/CzytanieObrazow.h"
+#include "platform/WorkerThreads.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -51,6 +52,7 @@ MiniaturyZdjec::Miniatura MiniaturyZdjec::pobierz(const QString &sciezka, QSize 
         m_czytane.insert(klucz);
         const int margines = m_margines;
         m_watki.start([this, klucz, sciezka, pole, margines] {
+            lowerToWorkerPriority();
             const Miniatura miniatura = odczytaj(sciezka, pole, margines);
             QMetaObject::invokeMethod(
                 this, [this, klucz, sciezka, miniatura] { przyjmij(klucz, sciezka, miniatura); }, Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "platform/HeapRelease.h"
 
+#include "platform/WorkerThreads.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -46,7 +48,7 @@ public:
         if (ended.joinable())
             ended.join();   // it has left its loop: nothing waits for it
         lock.lock();
-        m_thread = std::thread([this] { run(); });
+        m_thread = startWorker([this] { run(); });
     }
 
     void waitUntilDone()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WorkerThreads.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -51,7 +53,7 @@ bool runInOrder(std::size_t count, int threads, std::size_t ahead, const std::fu
     std::vector<std::thread> pool;
     pool.reserve(std::size_t(workers));
     for (int i = 0; i < workers; ++i)
-        pool.emplace_back(work);
+        pool.push_back(startWorker(work));
 
     bool completed = true;
     for (std::size_t k = 0; k < count; ++k) {
@@ -100,7 +102,7 @@ void runParts(int parts, const Part &part)
     std::vector<std::thread> pool;
     pool.reserve(std::size_t(std::max(parts - 1, 0)));
     for (int k = 1; k < parts; ++k)
-        pool.emplace_back([&part, k] { part(k); });
+        pool.push_back(startWorker([&part, k] { part(k); }));
     if (parts > 0)
         part(0);
     for (std::thread &thread : pool)

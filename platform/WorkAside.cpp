@@ -1,5 +1,7 @@
 #include "platform/WorkAside.h"
 
+#include "platform/WorkerThreads.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -16,7 +18,7 @@ void runWhileWaiting(const std::function<void()> &work, const std::function<void
     std::condition_variable ended;
     bool done = false;
     std::exception_ptr failure;
-    std::thread worker([&] {
+    std::thread worker = startWorker([&] {
         try {
             work();
         } catch (...) {

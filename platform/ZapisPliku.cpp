@@ -1,5 +1,6 @@
 #include "platform/ZapisPliku.h"
 
+#include "platform/WorkerThreads.h"
 #include "platform/ZapisZastepczy.h"
 
 #include <QFile>
@@ -77,7 +78,7 @@ void ZapisNaDyskWTle::zapisano(qint64 bajtow)
         m_zapisane = bajtow;
     }
     if (!m_watek.joinable())
-        m_watek = std::thread([this] { przekazuj(); });
+        m_watek = startWorker([this] { przekazuj(); });
     m_zmiana.notify_one();
 }
 
@@ -127,7 +128,7 @@ ZastepowanyPlik::~ZastepowanyPlik()
     if (m_deskryptor < 0)
         return;
     if (m_duzy)
-        std::thread([deskryptor = m_deskryptor] { ::close(deskryptor); }).detach();
+        startWorker([deskryptor = m_deskryptor] { ::close(deskryptor); }).detach();
     else
         ::close(m_deskryptor);
 }

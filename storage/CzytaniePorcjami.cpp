@@ -1,5 +1,6 @@
 #include "storage/CzytaniePorcjami.h"
 
+#include "platform/WorkerThreads.h"
 #include "storage/ZnakiXml.h"
 
 #include <pthread.h>
@@ -150,9 +151,9 @@ public:
     {
         // Every stretch in use fits back without allocating: a parsing thread never fails handing one back.
         m_wolne.reserve(m_naprzod + size_t(std::max(m_ustawienia.watki, 1)) + 2);
-        m_watki.emplace_back([this, przeczytane] { czytajPlik(przeczytane); });
+        m_watki.push_back(startWorker([this, przeczytane] { czytajPlik(przeczytane); }));
         for (int i = 0; i < std::max(m_ustawienia.watki, 1); ++i)
-            m_watki.emplace_back([this] { parsuj(); });
+            m_watki.push_back(startWorker([this] { parsuj(); }));
 
         // After a book that cannot be read the later pieces are still checked to parse, since the file
         // as one document must.

@@ -3,6 +3,7 @@
 #include "core/EksportCSV.h"
 #include "core/SzukanieOsob.h"
 #include "platform/HeapRelease.h"
+#include "platform/OrderedParallel.h"
 #include "platform/WorkAside.h"
 #include "support/CatalogueFixtures.h"
 #include "support/TestMain.h"
@@ -11,11 +12,16 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <random>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,6 +227,69 @@ private slots:
         for (int i = 0; i < 20; ++i)
             oczekiwana[size_t(i)] = i;
         QVERIFY(kolejnosc == oczekiwana);
+    }
+
+    // The program's workers run below the thread that starts them (the window's), so that on a busy machine
+    // the window wins a core from them; a worker started by a worker sinks no further.
+    void workersRunBelowTheWindowsThread_data()
+    {
+        QTest::addColumn<int>("sposob");
+        QTest::newRow("work aside") << 0;
+        QTest::newRow("tasks handed over in order") << 1;
+        QTest::newRow("parts side by side") << 2;
+        QTest::newRow("release in background") << 3;
+        QTest::newRow("parts inside work aside") << 4;
+    }
+
+    void workersRunBelowTheWindowsThread()
+    {
+        QFETCH(int, sposob);
+        const auto priorytet = [] {
+            errno = 0;
+            const int nice = ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)));
+            return errno == 0 ? nice : -100;
+        };
+        const int tutaj = priorytet();
+        if (tutaj >= 19)
+            QSKIP("the tests run at the lowest priority already");
+        std::atomic<int> wWatku{-100};
+        std::atomic<int> wZagniezdzonym{-100};
+        const auto czesci = [&](int czesc) {
+            if (czesc == 1)
+                wWatku = priorytet();
+        };
+        switch (sposob) {
+        case 0:
+            runWhileWaiting([&] { wWatku = priorytet(); }, [] {});
+            break;
+        case 1:
+            runInOrder<int>(
+                1, 1, 1, [&](size_t) { return priorytet(); },
+                [&](size_t, int &p) {
+                    wWatku = p;
+                    return true;
+                });
+            break;
+        case 2:
+            runParts(2, czesci);
+            break;
+        case 3:
+            releaseInBackground([&] { wWatku = priorytet(); });
+            waitForBackgroundRelease();
+            break;
+        default:
+            runWhileWaiting(
+                [&] {
+                    wZagniezdzonym = priorytet();
+                    runParts(2, czesci);
+                },
+                [] {});
+            break;
+        }
+        QVERIFY2(wWatku > tutaj, qPrintable(QStringLiteral("%1 / %2").arg(wWatku).arg(tutaj)));
+        if (sposob == 4)
+            QCOMPARE(wWatku.load(), wZagniezdzonym.load());
+        QCOMPARE(priorytet(), tutaj);
     }
 
     void initTestCase()

@@ -1,5 +1,7 @@
 #include "reports/document/ReportPages.h"
 
+#include "platform/WorkerThreads.h"
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QTextLayout>
@@ -30,11 +32,11 @@ void measureRows(const ReportLayout &own, const ReportTable &table, ReportLayout
     std::vector<std::thread> workers;
     const int chunk = (rows + threads - 1) / threads;
     for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&table, &g, t, chunk, rows] {
+        workers.push_back(startWorker([&table, &g, t, chunk, rows] {
             const ReportLayout layout;   // fonts are not shared between threads
             for (int r = t * chunk; r < std::min(rows, (t + 1) * chunk); ++r)
                 g.rowHeight[size_t(r)] = layout.rowHeight(table, g, r);
-        });
+        }));
     }
     for (std::thread &w : workers)
         w.join();
@@ -52,10 +54,10 @@ std::vector<ReportMinimumWidth> measureMinimums(const ReportLayout &own, const R
     std::vector<std::thread> workers;
     const int chunk = (rows + threads - 1) / threads;
     for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&table, &parts, t, chunk, rows] {
+        workers.push_back(startWorker([&table, &parts, t, chunk, rows] {
             const ReportLayout layout;   // fonts are not shared between threads
             parts[size_t(t)] = layout.columnMinimums(table, std::min(rows, t * chunk), std::min(rows, (t + 1) * chunk));
-        });
+        }));
     }
     for (std::thread &w : workers)
         w.join();
@@ -172,11 +174,11 @@ void ReportPages::paginate()
     } else {
         std::vector<std::thread> workers;
         for (int t = 0; t < threads; ++t) {
-            workers.emplace_back([&, t] {
+            workers.push_back(startWorker([&, t] {
                 const ReportLayout layout;   // fonts are not shared between threads
                 for (int i = count * t / threads; i < count * (t + 1) / threads; ++i)
                     measureItem(layout, i);
-            });
+            }));
         }
         for (std::thread &w : workers)
             w.join();

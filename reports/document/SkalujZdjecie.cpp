@@ -2,6 +2,7 @@
 
 #include "core/Zmienneglobalne.h"
 #include "platform/CzytanieObrazow.h"
+#include "platform/WorkerThreads.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,7 +141,7 @@ std::vector<ZdjecieRaportu> WczytajZdjeciaRaportu(const QStringList &sciezki, in
     const int watki = int(std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, std::max<qsizetype>(1, sciezki.size())));
     std::vector<std::thread> pomocnicze;
     for (int w = 1; w < std::min(watki, 16); ++w)
-        pomocnicze.emplace_back(pracuj);
+        pomocnicze.push_back(startWorker(pracuj));
     pracuj();
     for (std::thread &t : pomocnicze)
         t.join();
