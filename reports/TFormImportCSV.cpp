@@ -192,11 +192,24 @@ void TFormImportCSV::PrzygotujImport(unsigned char, const QString &)
 {
     ListViewPola->clear();
     CSVFileName->setText(QString());
+    zapomnijTekst();
     QComboBox *pola = AdvComboBoxPole->comboBox();
     pola->clear();
     for (const TOpisAtr &atrybut : katalog().Atrybuty)
         pola->addItem(atrybut.Etykieta, atrybut.Id);
     pola->setCurrentIndex(0);
+}
+
+void TFormImportCSV::zapomnijTekst()
+{
+    m_tekst = QString();
+    m_plikTekstu = QString();
+}
+
+void TFormImportCSV::done(int wynik)
+{
+    zapomnijTekst();
+    QDialog::done(wynik);
 }
 
 QChar TFormImportCSV::separator() const
@@ -205,47 +218,70 @@ QChar TFormImportCSV::separator() const
     return tekst.isEmpty() ? QLatin1Char(';') : tekst.front();
 }
 
+// The header read from the decoded text with the separator: its fields, or the message to show instead.
+TFormImportCSV::Naglowek TFormImportCSV::czytajNaglowek(const QString &tekst, QChar znak)
+{
+    Naglowek wynik;
+    CzytnikCSV czytnik(tekst, znak);
+    const bool jestNaglowek = czytnik.Nastepny(wynik.pola, NajwiecejKolumnCSV);
+    if (czytnik.PominieteLinie() > 0)
+        wynik.komunikat = KomunikatBlednegoNaglowkaCSV();
+    else if (!jestNaglowek)
+        wynik.komunikat = QStringLiteral("Plik jest pusty!");
+    else if (czytnik.LiczbaPol() > NajwiecejKolumnCSV)
+        wynik.komunikat = QStringLiteral("Pierwszy wiersz pliku ma %1 pól, a nagłówek pliku CSV może mieć "
+                                         "najwyżej %2. Sprawdź plik i separator.")
+                              .arg(czytnik.LiczbaPol())
+                              .arg(NajwiecejKolumnCSV);
+    for (QString &nazwa : wynik.pola)
+        nazwa = nazwaDoPokazania(nazwa);
+    return wynik;
+}
+
 void TFormImportCSV::Button2Click()
 {
     const QString sciezka = CSVFileName->text();
-    QString tekst;
+    const QChar znak = separator();
+    const bool czytany = m_plikTekstu.isEmpty() || m_plikTekstu != sciezka;
+    Odczyt odczyt = Odczyt::Tekst;
     QString komunikat;
-    const Odczyt odczyt = czytajPlik(sciezka, tekst, komunikat);
-    if (odczyt != Odczyt::Tekst) {
-        // A file that is not text has no header to map; one that cannot be read leaves the mapping as it was.
-        if (odczyt == Odczyt::NieTekst)
+    {
+        TWaitCursor klepsydra;
+        // The file is read and decoded once (a change of the separator splits the header of the text kept),
+        // on another thread while the windows keep painting.
+        QString tekst = czytany ? QString() : m_tekst;
+        Naglowek naglowek;
+        runWhileWaiting(
+            [&] {
+                if (czytany)
+                    odczyt = czytajPlik(sciezka, tekst, komunikat);
+                if (odczyt == Odczyt::Tekst)
+                    naglowek = czytajNaglowek(tekst, znak);
+            },
+            katalog().Czekanie);
+        if (czytany) {
+            m_tekst = odczyt == Odczyt::Tekst ? std::move(tekst) : QString();
+            m_plikTekstu = odczyt == Odczyt::Tekst ? sciezka : QString();
+        }
+        // A file that cannot be read leaves the mapping as it was; one that is not text has no header to map.
+        if (odczyt != Odczyt::Blad)
             ListViewPola->clear();
+        if (odczyt == Odczyt::Tekst)
+            komunikat = naglowek.komunikat;
+        if (komunikat.isEmpty()) {
+            QList<QTreeWidgetItem *> wiersze;
+            wiersze.reserve(naglowek.pola.size());
+            for (const QString &nazwa : std::as_const(naglowek.pola)) {
+                auto *wiersz = new QTreeWidgetItem({nazwa, bezPola, QString()});
+                wiersz->setFlags(wiersz->flags() | Qt::ItemIsUserCheckable);
+                wiersz->setCheckState(KolumnaNazwy, Qt::Unchecked);
+                wiersze.append(wiersz);
+            }
+            ListViewPola->addTopLevelItems(wiersze);
+        }
+    }
+    if (!komunikat.isEmpty())
         Prompts::current().message(komunikat);
-        return;
-    }
-    ListViewPola->clear();
-    CzytnikCSV czytnik(tekst, separator());
-    QStringList naglowek;
-    const bool jestNaglowek = czytnik.Nastepny(naglowek, NajwiecejKolumnCSV);
-    if (czytnik.PominieteLinie() > 0) {
-        Prompts::current().message(KomunikatBlednegoNaglowkaCSV());
-        return;
-    }
-    if (!jestNaglowek) {
-        Prompts::current().message(QStringLiteral("Plik jest pusty!"));
-        return;
-    }
-    if (czytnik.LiczbaPol() > NajwiecejKolumnCSV) {
-        Prompts::current().message(QStringLiteral("Pierwszy wiersz pliku ma %1 pól, a nagłówek pliku CSV może mieć "
-                                                  "najwyżej %2. Sprawdź plik i separator.")
-                                       .arg(czytnik.LiczbaPol())
-                                       .arg(NajwiecejKolumnCSV));
-        return;
-    }
-    QList<QTreeWidgetItem *> wiersze;
-    wiersze.reserve(naglowek.size());
-    for (const QString &nazwa : naglowek) {
-        auto *wiersz = new QTreeWidgetItem({nazwaDoPokazania(nazwa), bezPola, QString()});
-        wiersz->setFlags(wiersz->flags() | Qt::ItemIsUserCheckable);
-        wiersz->setCheckState(KolumnaNazwy, Qt::Unchecked);
-        wiersze.append(wiersz);
-    }
-    ListViewPola->addTopLevelItems(wiersze);
 }
 
 void TFormImportCSV::CSVFileNameClick()
@@ -263,6 +299,7 @@ void TFormImportCSV::CSVFileNameDialogExit(const QString &wybranyPlik)
     if (wybranyPlik.isEmpty())
         return;
     CSVFileName->setText(wybranyPlik);
+    zapomnijTekst();
     Button2Click();
 }
 

@@ -61,9 +61,24 @@ public slots:
     void Button1Click();
     void BitBtn1Click();
 
+protected:
+    // The decoded file is let go with the dialog.
+    void done(int wynik) override;
+
 private:
+    struct Naglowek {
+        QStringList pola;     // as the rows show them
+        QString komunikat;    // why there is no header to map
+    };
+    static Naglowek czytajNaglowek(const QString &tekst, QChar znak);
+    void zapomnijTekst();
     QChar separator() const;
     void mapujWiersz(QTreeWidgetItem *wiersz, const QString &etykieta, int id);
+
+    // The chosen file's decoded text, kept for the header to be split again; m_plikTekstu names the file
+    // it was read from (empty while none is kept).
+    QString m_tekst;
+    QString m_plikTekstu;
 };
 
 extern TFormImportCSV *FormImportCSV;

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -90,7 +92,11 @@ private slots:
         katalog().UstawZmiane(false);
     }
 
-    void cleanup() { Clock::setNow({}); }
+    void cleanup()
+    {
+        Clock::setNow({});
+        katalog().Czekanie = nullptr;
+    }
 
     void headerMappingAndSeparatorChange()
     {
@@ -120,6 +126,56 @@ private slots:
         QVERIFY(okno.CSVFileName->text().isEmpty());
         QCOMPARE(okno.ListViewPola->topLevelItemCount(), 0);
         QCOMPARE(okno.AdvComboBoxSep->text(), QStringLiteral(","));
+    }
+
+    // The chosen file is read and decoded once, under the wait cursor (aside from the window's thread when the
+    // program waits so): a change of the separator splits the header of the text kept, also when the file has
+    // changed or gone since; choosing the file again reads it anew, and so does the next opening.
+    void separatorChangeSplitsTheTextKept_data()
+    {
+        QTest::addColumn<bool>("obok");
+        QTest::newRow("on the calling thread") << false;
+        QTest::newRow("aside") << true;
+    }
+
+    void separatorChangeSplitsTheTextKept()
+    {
+        QFETCH(bool, obok);
+        ScriptedPrompts prompts;
+        TFormImportCSV okno;
+        okno.PrzygotujImport(0, QString());
+        okno.show();
+        QList<int> kursory;
+        const auto kursor = [] {
+            const QCursor *c = QGuiApplication::overrideCursor();
+            return c ? int(c->shape()) : -1;
+        };
+        connect(okno.ListViewPola->model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [&] { kursory << kursor(); });
+        if (obok)
+            katalog().Czekanie = [&] { kursory << kursor(); };
+
+        const QString sciezka = plik(QStringLiteral("d.csv"), "Tytuł;Autor,Rok\r\nA;B,1\r\n");
+        wybierzPlik(okno, prompts, sciezka);
+        QCOMPARE(mapowanie(okno), (QStringList{"Tytuł:-:", "Autor,Rok:-:"}));
+        QVERIFY(QFile::remove(sciezka));
+        wybierzSeparator(okno, QStringLiteral(","));
+        QCOMPARE(mapowanie(okno), (QStringList{"Tytuł;Autor:-:", "Rok:-:"}));
+        plik(QStringLiteral("d.csv"), "Nowy;Naglowek,pliku\r\n");
+        wybierzSeparator(okno, QStringLiteral(";"));
+        QCOMPARE(mapowanie(okno), (QStringList{"Tytuł:-:", "Autor,Rok:-:"}));
+
+        wybierzPlik(okno, prompts, sciezka);
+        QCOMPARE(mapowanie(okno), (QStringList{"Nowy:-:", "Naglowek,pliku:-:"}));
+        okno.PrzygotujImport(0, QString());
+        plik(QStringLiteral("d.csv"), "Inny;naglowek\r\n");
+        wybierzPlik(okno, prompts, sciezka);
+        QCOMPARE(mapowanie(okno), (QStringList{"Inny:-:", "naglowek:-:"}));
+
+        QVERIFY(kursory.size() >= 5);
+        for (int k : std::as_const(kursory))
+            QCOMPARE(k, int(Qt::WaitCursor));
+        QCOMPARE(kursor(), -1);
     }
 
     void handMappingImportsCheckedRowsOnly_data()
