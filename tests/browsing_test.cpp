@@ -22,9 +22,11 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 using TestSupport::dodaj;
@@ -143,6 +145,46 @@ private slots:
         QCOMPARE(wezly(), QStringList({GroupTree::BrakDanych, "Lem", "Prus"}));
         wybierzWezel(QStringLiteral("Prus"));
         QCOMPARE(widoczne(), QList<int>({2}));
+    }
+
+    // A sort changes no group's books: the tree keeps its nodes, its selection and what it shows, untouched
+    // (on a large catalogue too, where the sort runs aside while the window keeps painting).
+    void sortLeavesTheTreeAlone_data()
+    {
+        QTest::addColumn<int>("ksiazki");
+        QTest::newRow("small catalogue") << 5;
+        QTest::newRow("large catalogue") << int(TObiektyQZ::DuzyKatalog) + 500;
+    }
+
+    void sortLeavesTheTreeAlone()
+    {
+        QFETCH(int, ksiazki);
+        TestSupport::wypelnij(katalog(), ksiazki, false);
+        for (TObiektQZ *o : katalog().Obiekty())
+            o->UstawWartosc(4, o->Numer % 2 ? QStringLiteral("Lem") : QStringLiteral("Prus %1").arg(o->Numer % 7));
+        otworz();
+        grupuj(QStringLiteral("Autor"));
+        wybierzWezel(QStringLiteral("Lem"));
+        const QList<int> lem = widoczne();
+        QCOMPARE(lem.size(), (ksiazki + 1) / 2);
+        const QStringList przed = wezly();
+        QTreeView *drzewo = okno->TreeViewListaWartosci;
+        const QAbstractItemModel *model = drzewo->model();
+        QSignalSpy zmiany(model, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy uklad(model, &QAbstractItemModel::layoutAboutToBeChanged);
+        QSignalSpy usuniete(model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        QSignalSpy dane(model, &QAbstractItemModel::dataChanged);
+
+        okno->ListViewOsobyColumnClick(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(zmiany.count() + uklad.count() + usuniete.count() + dane.count(), 0);
+        QCOMPARE(wezly(), przed);
+        QCOMPARE(drzewo->currentIndex().data().toString(), QStringLiteral("Lem"));
+        QVERIFY(drzewo->isExpanded(korzen()));
+        QCOMPARE(katalog().Sortowanie.Klucz1, 2);
+        QList<int> posortowane = widoczne();
+        std::sort(posortowane.begin(), posortowane.end());
+        QCOMPARE(posortowane, lem);
     }
 
     void firstLetterGrouping()
