@@ -150,6 +150,20 @@ void authorGrouping(benchmark::State &state)
     });
 }
 
+// A header click on "Autor" while the tree shows the 80,000 authors; the undo sorts by the title.
+void authorSortWhileGrouped(benchmark::State &state)
+{
+    otwarty();
+    QComboBox *grupy = FormSlownikDrzew->PanelGrupy->AdvComboBoxFiltrGrupa;
+    if (grupy->currentIndex() != 1) {
+        grupy->setCurrentIndex(1);
+        emit grupy->activated(1);
+    }
+    QCoreApplication::processEvents();
+    measure(state, [] { FormSlownikDrzew->ListViewOsobyColumnClick(4); },
+            [] { FormSlownikDrzew->ListViewOsobyColumnClick(2); });
+}
+
 void hugeNoteSelected(benchmark::State &state)
 {
     otwarty();
@@ -191,12 +205,14 @@ int main(int argc, char *argv[])
         dodaj("\"Autor\" drop-down opened", [](benchmark::State &s) { dropDown(s, &TFormSlownikDrzew::ComboBoxAutor); });
         dodaj("\"Tytuł\" drop-down opened", [](benchmark::State &s) { dropDown(s, &TFormSlownikDrzew::ComboBoxTytul); });
         dodaj("\"Autor\" grouping picked", authorGrouping);
+        dodaj("sorted by \"Autor\", grouped by it", authorSortWhileGrouped);
         dodaj("book with a 50 MB note selected", hugeNoteSelected);
         dodaj("page with a 100 MB title shown", hugeTitleListed);
 
         TableReporter table;
         for (const char *akcja : {"\"Autor\" drop-down opened", "\"Tytuł\" drop-down opened", "\"Autor\" grouping picked",
-                                  "book with a 50 MB note selected", "page with a 100 MB title shown"})
+                                  "sorted by \"Autor\", grouped by it", "book with a 50 MB note selected",
+                                  "page with a 100 MB title shown"})
             table.addRatio(std::string(akcja) + " over the open", akcja, "open the file");
         benchmark::RunSpecifiedBenchmarks(&table);
         benchmark::Shutdown();

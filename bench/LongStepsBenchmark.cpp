@@ -10,6 +10,7 @@
 #include "mainwindow/Formularze.h"
 #include "mainwindow/TFormSlownikDrzew.h"
 #include "core/Zmienneglobalne.h"
+#include "platform/LabelledCombo.h"
 #include "reports/TFormImportCSV.h"
 #include "reports/TFormRaportListaObiektow.h"
 #include "reports/TFormRaportOsobySzczegoly.h"
@@ -143,6 +144,34 @@ void csvExport(benchmark::State &state)
         state.SkipWithError("no file written");
 }
 
+// The exported file chosen in the import dialog: read, decoded and its header shown as the mapping list.
+void csvChosen(benchmark::State &state)
+{
+    const int books = int(state.range(0));
+    if (!QFile::exists(csvFile(books))) {
+        state.SkipWithError("run the export first");
+        return;
+    }
+    FormImportCSV->PrzygotujImport(0, QString());
+    FormImportCSV->show();
+    measure(state, [books] { FormImportCSV->CSVFileNameDialogExit(csvFile(books)); });
+    if (FormImportCSV->ListViewPola->topLevelItemCount() < 2)
+        state.SkipWithError("the header was not shown");
+}
+
+// Another separator chosen in the import dialog with the file read: the header split again.
+void csvSeparatorChanged(benchmark::State &state)
+{
+    QComboBox *separators = FormImportCSV->AdvComboBoxSep->comboBox();
+    measure(state, [separators] {
+        separators->setCurrentIndex(1 - separators->currentIndex());
+        emit separators->activated(separators->currentIndex());
+    });
+    separators->setCurrentIndex(1);
+    emit separators->activated(1);
+    FormImportCSV->hide();
+}
+
 // The exported file, mapped by name, into a new empty catalogue.
 void csvImport(benchmark::State &state)
 {
@@ -274,6 +303,8 @@ int main(int argc, char *argv[])
         registerStep("list report to its first page", listReport);
         registerStep("statistics by title", statisticsByTitle);
         registerStep("CSV export, 54 columns", csvExport);
+        registerStep("CSV file chosen for import", csvChosen);
+        registerStep("separator changed in the import", csvSeparatorChanged);
         registerStep("CSV import into an empty catalogue", csvImport);
 
         StepsReporter table;
