@@ -104,11 +104,12 @@ int numerKsiazki(int pozycja)
 
 // Runs the step with the pinger on and takes as the iteration's time the longest stretch the window's thread
 // did not answer (the whole step's time when unanswered is false), then undoes the step, untimed. step_ms gets
-// the mean whole step.
+// the mean whole step, unanswered_ms the mean longest stretch (for the open, its own).
 void measure(benchmark::State &state, const std::function<void()> &step, const std::function<void()> &undo = {},
              bool unanswered = true)
 {
     double wholeSteps = 0;
+    double longestStretches = 0;
     for (auto _ : state) {
         pinger->start();
         const auto started = std::chrono::steady_clock::now();
@@ -118,12 +119,17 @@ void measure(benchmark::State &state, const std::function<void()> &step, const s
         const double longest = pinger->stop() / 1e3;
         state.SetIterationTime(unanswered ? longest : whole);
         wholeSteps += whole;
+        longestStretches += longest;
         if (undo) {
             undo();
             QCoreApplication::processEvents();
         }
     }
     state.counters["step_ms"] = wholeSteps * 1e3 / double(state.iterations());
+    state.counters["unanswered_ms"] = longestStretches * 1e3 / double(state.iterations());
+    if (!unanswered)
+        std::fprintf(stderr, "  longest unanswered during the step: %.0f ms\n",
+                     longestStretches * 1e3 / double(state.iterations()));
 }
 
 void openFile(benchmark::State &state)
