@@ -2,6 +2,7 @@
 
 #include "platform/CzytanieObrazow.h"
 #include "platform/Shell.h"
+#include "platform/WorkerThreads.h"
 #include "platform/ZapisPliku.h"
 
 #include <QFile>
@@ -198,6 +199,7 @@ void DetailPane::Pokaz(const QString &sciezka)
     CppWebBrowser1->clear();
     const std::shared_ptr<std::atomic<quint64>> biezace = m_biezace;
     m_watki.start([this, biezace, pokolenie, sciezka, doOdczytu] {
+        lowerToWorkerPriority();
         QHash<QString, Obrazek> wyniki;
         for (const auto &[plikIKlucz, najwiekszy] : doOdczytu) {
             if (biezace->load() != pokolenie)
