@@ -36,6 +36,10 @@ using TestSupport::katalog;
 
 namespace {
 
+// The pictures are read on a worker of lower priority than the window's: on a busy machine a large one takes
+// a while, and the test waits for it as the user would.
+constexpr int czasNaObrazy = 60000;
+
 QByteArray wczytaj(const QString &sciezka)
 {
     QFile plik(sciezka);
@@ -185,7 +189,7 @@ private slots:
         okno->resize(1000, 800);
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno));
-        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        QTRY_VERIFY_WITH_TIMEOUT(!okno->PanelSzczegoly->Czeka(), czasNaObrazy);
 
         const QByteArray bajty = wczytaj(strona());
         QVERIFY(bajty.contains("&#1052;&#1072;&#1089;&#1090;&#1077;&#1088; &#1080;"));
@@ -236,7 +240,7 @@ private slots:
         okno->resize(1000, 800);
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno));
-        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        QTRY_VERIFY_WITH_TIMEOUT(!okno->PanelSzczegoly->Czeka(), czasNaObrazy);
         (void)okno->CppWebBrowser1->viewport()->grab();
 
         const QImage obraz = okno->CppWebBrowser1->document()
@@ -348,7 +352,7 @@ private slots:
         QVERIFY(TestSupport::zapiszPlaskiProgresywnyJpeg(skan, bok, bok, skladowe));
         dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}})->Zdjecia = {{QStringLiteral("Skan"), skan, "1"}};
         otworz();
-        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        QTRY_VERIFY_WITH_TIMEOUT(!okno->PanelSzczegoly->Czeka(), czasNaObrazy);
         const QString tekst = okno->CppWebBrowser1->toPlainText();
         QVERIFY2(tekst.contains(QStringLiteral("Zdjęcie jest zbyt duże, by je wczytać")), qPrintable(tekst));
         QVERIFY(tekst.contains(QStringLiteral("Solaris")));
@@ -369,7 +373,7 @@ private slots:
         dodaj(katalog(), 1, {{2, QStringLiteral("Solaris")}})->Zdjecia = {{QStringLiteral("Okładka"), zdjecie, "1"}};
         dodaj(katalog(), 2, {{2, QStringLiteral("Eden")}});
         otworz();
-        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        QTRY_VERIFY_WITH_TIMEOUT(!okno->PanelSzczegoly->Czeka(), czasNaObrazy);
         okno->ListViewOsobySelectItem(2);
         QVERIFY(!okno->PanelSzczegoly->Czeka());
         QVERIFY(okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Eden")));
@@ -391,7 +395,7 @@ private slots:
 
         // Selected again, the book shows with its photo once it is read.
         okno->ListViewOsobySelectItem(1);
-        QTRY_VERIFY(!okno->PanelSzczegoly->Czeka());
+        QTRY_VERIFY_WITH_TIMEOUT(!okno->PanelSzczegoly->Czeka(), czasNaObrazy);
         QVERIFY(okno->CppWebBrowser1->toPlainText().contains(QStringLiteral("Solaris")));
         const QImage obraz = okno->CppWebBrowser1->document()
                                  ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(zdjecie))
