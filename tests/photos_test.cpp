@@ -36,6 +36,10 @@
 
 namespace {
 
+// Thumbnails are made on workers of lower priority than the window's: on a busy machine a large picture takes
+// a while, and the test waits for it as the user would.
+constexpr int czasNaMiniatury = 60000;
+
 TObiektyQZ &katalog()
 {
     return *Ksiegozbior.Kolekcja;
@@ -484,7 +488,7 @@ private slots:
         const QString plik = zapiszObraz(sciezka("duze.jpg"), {2000, 1600});
         MiniaturyZdjec miniatury(10);
         QVERIFY(!miniatury.pobierz(plik, {120, 170}).gotowa);
-        QTRY_VERIFY(miniatury.pobierz(plik, {120, 170}).gotowa);
+        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, czasNaMiniatury);
         MiniaturyZdjec::Miniatura m = miniatury.pobierz(plik, {120, 170});
         QCOMPARE(m.rozmiar, QSize(2000, 1600));
         QCOMPARE(m.obraz.size(), QSize(100, 80));
@@ -492,12 +496,12 @@ private slots:
         QFile::remove(plik);
         zapiszObraz(plik, {100, 300}, Qt::green);
         QFile(plik).setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
-        QTRY_VERIFY(miniatury.pobierz(plik, {120, 170}).gotowa);
+        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, czasNaMiniatury);
         m = miniatury.pobierz(plik, {120, 170});
         QCOMPARE(m.rozmiar, QSize(100, 300));
 
         QVERIFY(!miniatury.pobierz(sciezka("brak.jpg"), {120, 170}).gotowa);
-        QTRY_VERIFY(miniatury.pobierz(sciezka("brak.jpg"), {120, 170}).gotowa);
+        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(sciezka("brak.jpg"), {120, 170}).gotowa, czasNaMiniatury);
         QVERIFY(miniatury.pobierz(sciezka("brak.jpg"), {120, 170}).obraz.isNull());
     }
 
@@ -566,7 +570,7 @@ private slots:
         FormDKsiazka->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormDKsiazka));
         ListaMiniatur *lista = FormDKsiazka->ListView1;
-        QTRY_VERIFY(lista->miniatury()->pobierz(plik, {120, 170}).gotowa);
+        QTRY_VERIFY_WITH_TIMEOUT(lista->miniatury()->pobierz(plik, {120, 170}).gotowa, czasNaMiniatury);
         const QImage zrzut = lista->viewport()->grab().toImage();
         const QRect wnetrze = lista->visualItemRect(lista->item(0)).adjusted(14, 14, -14, -14);
         int ciemne = 0;
@@ -630,7 +634,7 @@ private slots:
         QVERIFY(czerwony(plotno.pixel(60, 50)));
 
         MiniaturyZdjec miniatury(10);
-        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, czasNaMiniatury);
         QCOMPARE(miniatury.pobierz(plik, {120, 170}).obraz.size(), QSize(100, 75));
     }
 
@@ -686,8 +690,7 @@ private slots:
         }
 
         MiniaturyZdjec miniatury(10);
-        // A 16-bit PNG of 48 megapixels is decoded whole: seconds on a loaded machine.
-        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(miniatury.pobierz(plik, {120, 170}).gotowa, czasNaMiniatury);
         const MiniaturyZdjec::Miniatura m = miniatury.pobierz(plik, {120, 170});
         QCOMPARE(m.rozmiar, wlasny);
         QCOMPARE(m.obraz.size(), rysowany.size());
