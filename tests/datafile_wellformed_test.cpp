@@ -109,8 +109,9 @@ private slots:
 
         const std::pair<const char *, QByteArray> podstawy[] = {
             {"small", zapisany(3)}, {"hand-written", reczny}, {"large", zapisany(300)}};
-        for (const auto &[podstawa, plik] : podstawy) {
-            const auto wiersz = [&podstawa](const char *nazwa) -> QTestData & {
+        for (const auto &[nazwaPodstawy, plik] : podstawy) {
+            const char *const podstawa = nazwaPodstawy;
+            const auto wiersz = [podstawa](const char *nazwa) -> QTestData & {
                 return QTest::addRow("%s: %s", podstawa, nazwa);
             };
             wiersz("as it is") << plik << true;
