@@ -535,6 +535,16 @@ private slots:
         const QString wybrane = FormSelectOpis->Wybrane();
         QCOMPARE(wybrane.size(), 3000);
         QVERIFY(wybrane.startsWith(dluga + QStringLiteral("; ; ")));
+
+        // Never inside a surrogate pair: an emoji that would be cut in half is left out whole.
+        const QString emoji = QStringLiteral("📚");
+        for (const qsizetype przed : {2998, 2999}) {
+            const QString wpis = QString(przed, QLatin1Char('x')) + emoji + emoji;
+            UstawZrodloKategorii([wpis] { return QStringList{wpis}; });
+            FormSelectOpis->Przygotuj();
+            FormSelectOpis->ListBox1->item(0)->setSelected(true);
+            QCOMPARE(FormSelectOpis->Wybrane(), QString(przed, QLatin1Char('x')) + (przed == 2998 ? emoji : QString()));
+        }
     }
 
     void webSearchAddress_data()
