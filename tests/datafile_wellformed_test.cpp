@@ -145,6 +145,10 @@ private slots:
         QTest::newRow("declaration, mark and comment before the root")
             << "\xEF\xBB\xBF<?xml version='1.0' encoding=\"UTF-8\" standalone='yes' ?>\n<!-- a --><?b?>" + reczny
             << true;
+        QTest::newRow("a declaration with its version only") << "<?xml version='1.0'?>\r\n" + reczny << true;
+        QTest::newRow("a declaration with its encoding") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + reczny
+                                                          << true;
+        QTest::newRow("a declaration with standalone only") << "<?xml version='1.0' standalone='no'?>" + reczny << true;
         QTest::newRow("a document type before the root") << "<!DOCTYPE BazaKsiazki>" + reczny << false;
         QTest::newRow("a declaration after white space") << " <?xml version='1.0'?>" + reczny << false;
         QTest::newRow("a declaration without its version") << "<?xml encoding='UTF-8'?>" + reczny << false;
