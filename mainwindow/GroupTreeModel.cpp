@@ -59,6 +59,16 @@ int GroupTreeModel::columnCount(const QModelIndex &) const
     return 1;
 }
 
+// A value's node is a leaf: said so, a view keeps no state for each of them (expanding all would otherwise
+// hold a persistent index per value).
+Qt::ItemFlags GroupTreeModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags wlasciwosci = QAbstractItemModel::flags(index);
+    if (index.isValid() && index.internalId() == podKorzeniem)
+        wlasciwosci |= Qt::ItemNeverHasChildren;
+    return wlasciwosci;
+}
+
 QVariant GroupTreeModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())

@@ -147,6 +147,41 @@ private slots:
         QCOMPARE(widoczne(), QList<int>({2}));
     }
 
+    // Only the root opens: a value's node is a leaf the view keeps nothing for, so tens of thousands of values
+    // are shown and replaced without a held index for each.
+    void groupingOpensOnlyTheRoot_data()
+    {
+        QTest::addColumn<QStringList>("grupowania");
+        QTest::newRow("authors") << QStringList{QStringLiteral("Autor")};
+        QTest::newRow("first letters") << QStringList{QStringLiteral("Autor pierwsza litera")};
+        QTest::newRow("authors, then series") << QStringList{QStringLiteral("Autor"), QStringLiteral("Seria")};
+        QTest::newRow("authors picked again") << QStringList{QStringLiteral("Autor"), QStringLiteral("Autor")};
+    }
+
+    void groupingOpensOnlyTheRoot()
+    {
+        QFETCH(QStringList, grupowania);
+        dodaj(katalog(), 1, {{4, QStringLiteral("Lem")}, {10, QStringLiteral("Kanon")}});
+        dodaj(katalog(), 2, {{4, QStringLiteral("Prus")}, {10, QStringLiteral("Mistrzowie")}});
+        dodaj(katalog(), 3);
+        otworz();
+        QTreeView *drzewo = okno->TreeViewListaWartosci;
+        for (const QString &grupowanie : grupowania) {
+            QSignalSpy rozwiniete(drzewo, &QTreeView::expanded);
+            grupuj(grupowanie);
+            QCOMPARE(rozwiniete.count(), 1);
+            QCOMPARE(rozwiniete.first().first().toModelIndex(), korzen());
+            QVERIFY(drzewo->isExpanded(korzen()));
+            const QAbstractItemModel *model = drzewo->model();
+            QCOMPARE(model->rowCount(korzen()), 3);
+            for (int i = 0; i < model->rowCount(korzen()); ++i) {
+                const QModelIndex wezel = model->index(i, 0, korzen());
+                QVERIFY(!drzewo->isExpanded(wezel));
+                QVERIFY(!drzewo->visualRect(wezel).isEmpty());
+            }
+        }
+    }
+
     // A sort changes no group's books: the tree keeps its nodes, its selection and what it shows, untouched
     // (on a large catalogue too, where the sort runs aside while the window keeps painting).
     void sortLeavesTheTreeAlone_data()
