@@ -139,6 +139,37 @@ private slots:
         }
     }
 
+    // libjpeg takes a JPEG of up to 10 components and refuses more. One of 10 is counted from its header like
+    // any other (1000 x 600, progressive: 125 x 75 blocks of each component); Qt cannot show it, so it is
+    // unreadable. One of 11 has no count, and is unreadable too.
+    void jpegOfManyComponents_data()
+    {
+        QTest::addColumn<int>("skladowe");
+        QTest::addColumn<bool>("liczony");
+        QTest::newRow("10 components") << 10 << true;
+        QTest::newRow("11 components") << 11 << false;
+    }
+
+    void jpegOfManyComponents()
+    {
+        QFETCH(int, skladowe);
+        QFETCH(bool, liczony);
+        QTemporaryDir folder;
+        const QString sciezka = folder.filePath(QStringLiteral("skladowe.jpg"));
+        QVERIFY(TestSupport::zapiszPlaskiProgresywnyJpeg(sciezka, 1000, 600, skladowe));
+
+        const std::optional<PamiecObrazu> pamiec = PamiecOdczytu(sciezka, staly(QSize()));
+        QCOMPARE(pamiec.has_value(), liczony);
+        if (liczony) {
+            QCOMPARE(pamiec->wspolczynniki, skladowe * 125 * 75 * 128LL);
+            QCOMPARE(pamiec->wiersze, skladowe * 3 * 125 * 64LL);
+            QCOMPARE(pamiec->obraz, 2400000LL);
+        }
+        const OdczytObrazu odczyt = OdczytajObraz(sciezka, staly(QSize()));
+        QCOMPARE(odczyt.stan, OdczytObrazu::Stan::Nieczytelny);
+        QVERIFY(odczyt.obraz.isNull());
+    }
+
     // While the memory of decodings is taken, a reading of any kind, at any size, waits for its turn.
     void everyDecodingWaitsForItsTurn_data()
     {

@@ -656,19 +656,23 @@ private slots:
     }
 
     // A heading at the foot of a page goes to the next page with the first line, picture or row after it; it
-    // stays where the first of these fits below it, and where the two together are taller than a page.
+    // stays where the first of these fits below it, where the two together are taller than a page, and where
+    // what follows starts a new page of its own anyway.
     void headingKeepsWithWhatFollows_data()
     {
         QTest::addColumn<QString>("next");
         QTest::addColumn<int>("missing");     // of the next item's first line or row below the heading; -1: 2 px left
         QTest::addColumn<int>("page");        // of the heading
-        QTest::newRow("paragraph, no room") << QStringLiteral("paragraph") << -1 << 1;
-        QTest::newRow("picture, no room") << QStringLiteral("picture") << -1 << 1;
-        QTest::newRow("table, no room") << QStringLiteral("table") << -1 << 1;
-        QTest::newRow("paragraph, room for its first line") << QStringLiteral("paragraph") << 0 << 0;
-        QTest::newRow("table, room for its headings and first row") << QStringLiteral("table") << 0 << 0;
-        QTest::newRow("table, a pixel short of its first row") << QStringLiteral("table") << 1 << 1;
-        QTest::newRow("picture taller than a page") << QStringLiteral("tall picture") << -1 << 0;
+        QTest::addColumn<bool>("breakBefore");   // the next item starts a new page of its own
+        QTest::newRow("paragraph, no room") << QStringLiteral("paragraph") << -1 << 1 << false;
+        QTest::newRow("picture, no room") << QStringLiteral("picture") << -1 << 1 << false;
+        QTest::newRow("table, no room") << QStringLiteral("table") << -1 << 1 << false;
+        QTest::newRow("paragraph, room for its first line") << QStringLiteral("paragraph") << 0 << 0 << false;
+        QTest::newRow("table, room for its headings and first row") << QStringLiteral("table") << 0 << 0 << false;
+        QTest::newRow("table, a pixel short of its first row") << QStringLiteral("table") << 1 << 1 << false;
+        QTest::newRow("picture taller than a page") << QStringLiteral("tall picture") << -1 << 0 << false;
+        QTest::newRow("paragraph on a new page of its own") << QStringLiteral("paragraph") << -1 << 0 << true;
+        QTest::newRow("table on a new page of its own") << QStringLiteral("table") << -1 << 0 << true;
     }
 
     void headingKeepsWithWhatFollows()
@@ -676,6 +680,7 @@ private slots:
         QFETCH(QString, next);
         QFETCH(int, missing);
         QFETCH(int, page);
+        QFETCH(bool, breakBefore);
         const bool room = missing >= 0;
         const ReportLayout layout;
         const int width = smallPage().printArea().width();
@@ -701,14 +706,16 @@ private slots:
         } else {
             doc->body.addPicture(picture(next == QStringLiteral("picture") ? 60 : 400), 2);
         }
+        doc->body.items.back().pageBreakBefore = breakBefore;
         // filled up to the heading and what fits below it
         doc->body.items.insert(doc->body.items.begin(), ReportItem{});
         doc->body.items.front().kind = ReportItem::Kind::Picture;
         doc->body.items.front().picture = picture(200 - heading - lead);
         const ReportPages pages(doc, smallPage());
         QCOMPARE(pages.pageOf(1), page);
-        QCOMPARE(pages.pageOf(2, next == QStringLiteral("table") ? 0 : -1), next == QStringLiteral("tall picture") ? 1 : page);
-        if (page == 1)
+        QCOMPARE(pages.pageOf(2, next == QStringLiteral("table") ? 0 : -1),
+                 next == QStringLiteral("tall picture") || breakBefore ? 1 : page);
+        if (page == 1 || breakBefore)
             QCOMPARE(pages.placements(1).front().y, 0);
     }
 

@@ -129,13 +129,15 @@ bool zapiszPlaskiProgresywnyJpeg(const QString &sciezka, int szerokosc, int wyso
     dc += QByteArray(15, '\0');
     dc += bajty({0x00});
     znacznik(d, 0xC4, dc);
-    QByteArray skanDc = bajty({skladowe});
-    for (int c = 1; c <= skladowe; ++c)
-        skanDc += bajty({c, 0x00});
-    znacznik(d, 0xDA, skanDc + bajty({0, 0, 0x00}));
-    {
+    // A scan holds at most 4 components.
+    for (int pierwsza = 1; pierwsza <= skladowe; pierwsza += 4) {
+        const int wSkanie = qMin(4, skladowe - pierwsza + 1);
+        QByteArray skanDc = bajty({wSkanie});
+        for (int c = pierwsza; c < pierwsza + wSkanie; ++c)
+            skanDc += bajty({c, 0x00});
+        znacznik(d, 0xDA, skanDc + bajty({0, 0, 0x00}));
         Bity bity(d);
-        bity.zera(bloki * skladowe);
+        bity.zera(bloki * wSkanie);
         bity.zakoncz();
     }
     // AC: the runs of empty blocks, 2^r plus r bits, r from 0 to 14, each r coded in 4 bits as itself; a
