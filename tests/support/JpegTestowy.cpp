@@ -1,49 +1,31 @@
 #include "support/JpegTestowy.h"
 
+#include "support/ZapisJpeg.h"
+
 #include <QFile>
 
-#include <cstdio>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace TestSupport {
 
 bool zapiszJpeg(const QString &sciezka, QSize rozmiar, int skladowe, bool progresywny, QSize probkowanie)
 {
-    std::FILE *plik = std::fopen(QFile::encodeName(sciezka).constData(), "wb");
-    if (!plik)
-        return false;
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr bledy{};
-    cinfo.err = jpeg_std_error(&bledy);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, plik);
-    cinfo.image_width = JDIMENSION(rozmiar.width());
-    cinfo.image_height = JDIMENSION(rozmiar.height());
-    cinfo.input_components = skladowe;
-    cinfo.in_color_space = skladowe == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 85, TRUE);
-    if (skladowe > 1) {
-        cinfo.comp_info[0].h_samp_factor = probkowanie.width();
-        cinfo.comp_info[0].v_samp_factor = probkowanie.height();
-        for (int c = 1; c < skladowe; ++c)
-            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-    }
-    if (progresywny)
-        jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
+    const auto ustaw = [&](jpeg_compress_struct &cinfo) {
+        if (skladowe > 1) {
+            cinfo.comp_info[0].h_samp_factor = probkowanie.width();
+            cinfo.comp_info[0].v_samp_factor = probkowanie.height();
+            for (int c = 1; c < skladowe; ++c)
+                cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+        }
+        if (progresywny)
+            jpeg_simple_progression(&cinfo);
+    };
     std::vector<JSAMPLE> wiersz(size_t(rozmiar.width()) * size_t(skladowe));
-    while (cinfo.next_scanline < cinfo.image_height) {
+    return zapiszJpegWierszami(sciezka, rozmiar, skladowe, 85, ustaw, [&](int y) {
         for (size_t i = 0; i < wiersz.size(); ++i)
-            wiersz[i] = JSAMPLE((i + cinfo.next_scanline) * 7);
-        JSAMPROW w = wiersz.data();
-        jpeg_write_scanlines(&cinfo, &w, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return std::fclose(plik) == 0;
+            wiersz[i] = JSAMPLE((i + size_t(y)) * 7);
+        return wiersz.data();
+    });
 }
 
 namespace {
