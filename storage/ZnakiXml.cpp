@@ -188,7 +188,7 @@ public:
                 dobrze = komentarz();
             } else if (przed("<![CDATA[")) {
                 m_p += 9;
-                dobrze = cdata();
+                dobrze = znakiDo(WCdata, "]]>");
             } else if (przed("<?")) {
                 m_p += 2;
                 dobrze = instrukcja();
@@ -382,18 +382,19 @@ private:
         }
     }
 
-    // After "<![CDATA[": characters up to the closing "]]>".
-    bool cdata()
+    // Characters up to and through zamkniecie ("]]>" of CDATA, "?>" of an instruction), whose first byte is the
+    // one that ends a run of plain bytes in miejsce.
+    bool znakiDo(Miejsce miejsce, std::string_view zamkniecie)
     {
         for (;;) {
-            pomin(WCdata);
+            pomin(miejsce);
             if (m_p == m_koniec)
                 return false;
-            if (przed("]]>")) {
-                m_p += 3;
+            if (przed(zamkniecie)) {
+                m_p += zamkniecie.size();
                 return true;
             }
-            if (*m_p == ']')
+            if (*m_p == quint8(zamkniecie.front()))
                 ++m_p;
             else if (!znak())
                 return false;
@@ -412,21 +413,7 @@ private:
             m_p += 2;
             return true;
         }
-        if (!pominBiale())
-            return false;
-        for (;;) {
-            pomin(WInstrukcji);
-            if (m_p == m_koniec)
-                return false;
-            if (przed("?>")) {
-                m_p += 2;
-                return true;
-            }
-            if (*m_p == '?')
-                ++m_p;
-            else if (!znak())
-                return false;
-        }
+        return pominBiale() && znakiDo(WInstrukcji, "?>");
     }
 
     // The declaration at the start: version, then optionally encoding and standalone, each name="value" with
