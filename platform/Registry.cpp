@@ -296,13 +296,18 @@ QStringList Registry::valueNames() const
     return names;
 }
 
-Registry::ValueType Registry::valueType(const QString &name) const
+Registry::ValueType Registry::readValue(const QString &name, qint32 &integer, QString &text) const
 {
     if (!m_open || name.isEmpty())
         return ValueType::Missing;
+    return decode(m_settings.value(storedKeyPrefix() + storedValueName(name)), integer, text);
+}
+
+Registry::ValueType Registry::valueType(const QString &name) const
+{
     qint32 integer = 0;
     QString text;
-    return decode(m_settings.value(storedKeyPrefix() + storedValueName(name)), integer, text);
+    return readValue(name, integer, text);
 }
 
 bool Registry::valueExists(const QString &name) const
@@ -312,22 +317,18 @@ bool Registry::valueExists(const QString &name) const
 
 std::optional<qint32> Registry::readInteger(const QString &name) const
 {
-    if (!m_open || name.isEmpty())
-        return std::nullopt;
     qint32 integer = 0;
     QString text;
-    if (decode(m_settings.value(storedKeyPrefix() + storedValueName(name)), integer, text) != ValueType::Integer)
+    if (readValue(name, integer, text) != ValueType::Integer)
         return std::nullopt;
     return integer;
 }
 
 std::optional<QString> Registry::readString(const QString &name) const
 {
-    if (!m_open || name.isEmpty())
-        return std::nullopt;
     qint32 integer = 0;
     QString text;
-    if (decode(m_settings.value(storedKeyPrefix() + storedValueName(name)), integer, text) != ValueType::String)
+    if (readValue(name, integer, text) != ValueType::String)
         return std::nullopt;
     return text;
 }

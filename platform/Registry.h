@@ -63,6 +63,9 @@ private:
     QStringList absoluteNames(const QString &path) const;
     QString storedValueName(const QString &name) const;
     QString storedKeyPrefix() const;
+    // A value of the open key: its type, with its integer or text filled in; Missing when no key is open, the
+    // name is empty or the key has no such value.
+    ValueType readValue(const QString &name, qint32 &integer, QString &text) const;
     bool commit();
     static QString copyOf(const QString &fileName, QTemporaryFile &copy);
 
