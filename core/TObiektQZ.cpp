@@ -15,17 +15,6 @@
 
 namespace {
 
-bool czytajKwote(QStringView tekst, int &kwota)
-{
-    if (tekst.isEmpty()) {
-        kwota = 0;
-        return true;
-    }
-    bool ok = false;
-    kwota = tekst.toInt(&ok);
-    return ok;
-}
-
 // The text around the amount in the locale's currency pattern, with the symbol left out.
 struct WzorWaluty {
     QString jezyk;
@@ -75,6 +64,17 @@ QString FormatujKwote(qint64 setneCzesci)
     const QString kwota = wzor.przed + calosci + wzor.separatorDziesietny + grosze + wzor.po;
     // The negative pattern puts the minus sign before the positive one.
     return setneCzesci < 0 ? QLatin1Char('-') + kwota : kwota;
+}
+
+bool CzytajZapisanaLiczbe(QStringView tekst, int &liczba)
+{
+    if (tekst.isEmpty()) {
+        liczba = 0;
+        return true;
+    }
+    bool ok = false;
+    liczba = tekst.toInt(&ok);
+    return ok;
 }
 
 // The value block of a record, in 64-bit words:
@@ -405,7 +405,7 @@ QString TObiektQZ::FormatujWartosc(int id, qsizetype najdluzszy) const
     case RodzajAtrybutu::Kwota: {
         int kwota = 0;
         // A stored text that is not a whole number is shown as it stands.
-        return czytajKwote(tekst, kwota) ? FormatujKwote(kwota) : tekst.toString();
+        return CzytajZapisanaLiczbe(tekst, kwota) ? FormatujKwote(kwota) : tekst.toString();
     }
     case RodzajAtrybutu::Logiczny:
         return tekst.isEmpty() ? QStringLiteral("-") : QStringLiteral("T");
@@ -417,13 +417,13 @@ QString TObiektQZ::FormatujWartosc(int id, qsizetype najdluzszy) const
 int TObiektQZ::PobierzCeneZakupu() const
 {
     int kwota = 0;
-    return czytajKwote(Wartosc(34), kwota) ? kwota : 0;
+    return CzytajZapisanaLiczbe(Wartosc(34), kwota) ? kwota : 0;
 }
 
 int TObiektQZ::PobierzCeneAktualna() const
 {
     int kwota = 0;
-    return czytajKwote(Wartosc(42), kwota) ? kwota : 0;
+    return CzytajZapisanaLiczbe(Wartosc(42), kwota) ? kwota : 0;
 }
 
 std::unique_ptr<TObiektQZ> TObiektQZ::Klonuj() const

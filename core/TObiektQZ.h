@@ -27,6 +27,10 @@ struct TPlikM {
 // pattern, no currency symbol.
 QString FormatujKwote(qint64 setneCzesci);
 
+// A stored whole number (an amount in hundredths, a rating): the empty text reads as 0; false when the text is
+// not a whole number.
+bool CzytajZapisanaLiczbe(QStringView tekst, int &liczba);
+
 // One book record: one value per attribute of the owner's schema, in schema order.
 //
 // The values are kept in one block of memory: a bitmap of the values that are set, the end of each set value

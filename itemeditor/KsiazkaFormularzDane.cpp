@@ -1,6 +1,7 @@
 // The item editor: loading a record into the controls and writing the controls back.
 #include "itemeditor/KsiazkaFormularz.h"
 
+#include "core/TObiektQZ.h"
 #include "core/ZnakiDanych.h"
 #include "core/Zmienneglobalne.h"
 #include "itemeditor/SlownikKategorii.h"
@@ -25,18 +26,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 constexpr int NajwyzszaOcena = 10;
-
-// A rating or an amount as a whole number; false when the stored text does not read as one.
-bool czytajLiczbe(const QString &tekst, int &liczba)
-{
-    if (tekst.isEmpty()) {
-        liczba = 0;
-        return true;
-    }
-    bool ok = false;
-    liczba = tekst.toInt(&ok);
-    return ok;
-}
 
 QString tekstNotatki(const QString &zapisany)
 {
@@ -106,7 +95,7 @@ void TFormDKsiazka::pokazWartosc(const PoleAtrybutu &pole)
         break;
     case RodzajPola::Ocena: {
         // A text that names no item shows "Brak" and stays stored as it is until the rating is changed.
-        const bool czytelna = czytajLiczbe(zapisany, liczba) && liczba >= 0 && liczba <= NajwyzszaOcena;
+        const bool czytelna = CzytajZapisanaLiczbe(zapisany, liczba) && liczba >= 0 && liczba <= NajwyzszaOcena;
         if (!czytelna) {
             liczba = 0;
             m_nieczytelne.insert(pole.kontrolka, zapisany);
@@ -115,7 +104,7 @@ void TFormDKsiazka::pokazWartosc(const PoleAtrybutu &pole)
         break;
     }
     case RodzajPola::Kwota:
-        if (!czytajLiczbe(zapisany, liczba)) {
+        if (!CzytajZapisanaLiczbe(zapisany, liczba)) {
             liczba = 0;
             m_nieczytelne.insert(pole.kontrolka, zapisany);
         }
