@@ -1,8 +1,7 @@
 #include "core/PlikKategorii.h"
 
 #include "core/Funkcjegeo.h"
-#include "platform/Codec.h"
-#include "platform/ZapisPliku.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,19 +40,7 @@ QString SciezkaOdczytu(const QString &folderProgramu, const QString &folderUstaw
 
 QStringList Wczytaj(const QString &sciezka)
 {
-    if (CzyNieZwyklyPlik(sciezka))
-        return {};
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        return {};
-    QStringList linie = Cp1250::decodeSettings(plik.readAll()).split(QLatin1Char('\n'));
-    if (!linie.isEmpty() && linie.last().isEmpty())
-        linie.removeLast();
-    for (QString &linia : linie) {
-        if (linia.endsWith(QLatin1Char('\r')))
-            linia.chop(1);
-    }
-    return linie;
+    return readSettingsLines(sciezka);
 }
 
 QString Zapisz(const QStringList &linie, const QString &folderProgramu, const QString &folderUstawien)

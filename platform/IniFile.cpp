@@ -7,6 +7,24 @@
 
 #include <algorithm>
 
+QStringList readSettingsLines(const QString &path)
+{
+    // A pipe or a device would block the read or never end it.
+    if (CzyNieZwyklyPlik(path))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = Cp1250::decodeSettings(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
 namespace {
 
 // The lines are held in UTF-8 whatever the file's encoding; the file's text is converted as a whole when it
@@ -26,19 +44,11 @@ QString decodeText(const QByteArray &bytes)
 
 Lines readLines(const QString &path)
 {
-    // A pipe or a device would block the read or never end it.
-    if (CzyNieZwyklyPlik(path))
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    Lines lines = Cp1250::decodeSettings(file.readAll()).toUtf8().split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
+    const QStringList text = readSettingsLines(path);
+    Lines lines;
+    lines.reserve(text.size());
+    for (const QString &line : text)
+        lines.append(encodeText(line));
     return lines;
 }
 

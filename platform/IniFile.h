@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The whole of an INI file in memory: read once, changed by any number of writes, and written back with one
 // atomic write of the whole file. The text rules are those of IniFile. Lines that no write touches keep
@@ -91,3 +92,8 @@ public:
 private:
     QString m_path;
 };
+
+// The lines of a settings file (an INI file, the category dictionary): its text as Cp1250::decodeSettings reads
+// it, split at LF or CR LF, without the empty line after the last line end. None when no regular file is there
+// or it cannot be read.
+QStringList readSettingsLines(const QString &path);
