@@ -134,9 +134,13 @@ private slots:
             wiersz("a declaration inside") << poKsiazkach(plik, "<?xml version=\"1.0\"?>") << false;
             wiersz("an instruction named XML") << poKsiazkach(plik, "<?XML x?>") << false;
             wiersz("a document type inside") << poKsiazkach(plik, "<!DOCTYPE a>") << false;
+            wiersz("a control character in CDATA") << poKsiazkach(plik, "<![CDATA[a\x01]]>") << false;
+            wiersz("a control character in an instruction") << poKsiazkach(plik, "<?pi a\x01?>") << false;
             // What a reader must take.
             wiersz("markup after the books") << poKsiazkach(plik, "<!-- - --><?pi?><![CDATA[]]]]><a b='>'/>x&#32;")
                                              << true;
+            wiersz("letters beyond ASCII, ] and ? in CDATA and an instruction")
+                << poKsiazkach(plik, "<![CDATA[\xC5\x81]?]]><?pi \xC5\x81?]?>") << true;
             wiersz("instructions named nearly xml") << poKsiazkach(plik, "<?xsl a?><?xmlx?><?xml-a?>") << true;
             wiersz("comments and white space after the root") << poKorzeniu(plik, "\r\n<!---->\t<?a b?> ") << true;
             wiersz("attributes with white space around =") << wKsiazce(plik, " a\t=\n'1' b = \"]]>\"") << true;
