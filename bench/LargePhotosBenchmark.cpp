@@ -1,16 +1,17 @@
 // Photos whose decoding is large, in the program's own main window (offscreen): a valid progressive greyscale
 // JPEG of 30000 x 30000 (1.8 MB; decoded it would hold 1.8 GB) and of 12000 x 12000 (288 MB) selected in the
-// list, so that the detail pane shows them, and a detailed report of eight books each with such a photo. The
-// photos are written at the start of the run (tests/support). Each row's figure is the longest stretch the
-// window's thread did not answer (another thread pings it); the counters give the whole step (step_ms), the
-// resident memory before it (before_MB) and its peak during it (peak_MB, VmHWM reset before each step). The
-// reference is the same step with a photo of 640 x 480.
+// list, so that the detail pane shows them, opened in the picture window, and a detailed report of eight books
+// each with such a photo. The photos are written at the start of the run (tests/support). Each row's figure
+// is the longest stretch the window's thread did not answer (another thread pings it); the counters give the
+// whole step (step_ms), the resident memory before it (before_MB) and its peak during it (peak_MB, VmHWM reset
+// before each step). The reference is the same step with a photo of 640 x 480.
 //   shelvio_bench_large_photos [Google Benchmark flags]
 #include "bench/BenchProgram.h"
 #include "bench/CatalogueGenerator.h"
 #include "bench/TableReporter.h"
 #include "bench/ThreadPinger.h"
 #include "core/Zmienneglobalne.h"
+#include "itemeditor/PowiekszeniePlikuGraficznego.h"
 #include "mainwindow/DetailPane.h"
 #include "mainwindow/Formularze.h"
 #include "mainwindow/TFormSlownikDrzew.h"
@@ -125,6 +126,19 @@ void selected(benchmark::State &state, int bok)
         [&] { FormSlownikDrzew->ListViewOsobySelectItem(inna); });
 }
 
+// The photo opened in the picture window, until the window shows it.
+void pictureWindow(benchmark::State &state, int bok)
+{
+    const QString sciezka = zdjecie(bok);
+    measure(
+        state,
+        [&] {
+            if (FormPwiekszenie->Pokaz(sciezka, QString(), QString()))
+                FormPwiekszenie->show();
+        },
+        [] { FormPwiekszenie->close(); });
+}
+
 // The detailed report of the eight books, each with its photo.
 void report(benchmark::State &state, int bok)
 {
@@ -157,6 +171,9 @@ int main(int argc, char *argv[])
         dodaj("640 x 480 JPEG selected", [](benchmark::State &s) { selected(s, 640); });
         dodaj("30000 x 30000 progressive JPEG selected", [](benchmark::State &s) { selected(s, 30000); });
         dodaj("12000 x 12000 progressive JPEG selected", [](benchmark::State &s) { selected(s, 12000); });
+        dodaj("640 x 480 JPEG in the picture window", [](benchmark::State &s) { pictureWindow(s, 640); });
+        dodaj("12000 x 12000 progressive JPEG in the picture window",
+              [](benchmark::State &s) { pictureWindow(s, 12000); });
         dodaj("report of 8 photos of 640 x 480", [](benchmark::State &s) { report(s, 640); });
         dodaj("report of 8 photos of 30000 x 30000", [](benchmark::State &s) { report(s, 30000); });
         dodaj("report of 8 photos of 12000 x 12000", [](benchmark::State &s) { report(s, 12000); });
@@ -164,6 +181,8 @@ int main(int argc, char *argv[])
         TableReporter table;
         for (const char *krok : {"30000 x 30000 progressive JPEG selected", "12000 x 12000 progressive JPEG selected"})
             table.addRatio(std::string(krok) + " over the small one", krok, "640 x 480 JPEG selected");
+        table.addRatio("12000 x 12000 progressive JPEG in the picture window over the small one",
+                       "12000 x 12000 progressive JPEG in the picture window", "640 x 480 JPEG in the picture window");
         for (const char *krok : {"report of 8 photos of 30000 x 30000", "report of 8 photos of 12000 x 12000"})
             table.addRatio(std::string(krok) + " over the small ones", krok, "report of 8 photos of 640 x 480");
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -2,6 +2,8 @@
 
 #include "itemeditor/OtwieranieLaczy.h"
 #include "platform/CzytanieObrazow.h"
+#include "platform/TWaitCursor.h"
+#include "platform/WorkAside.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -188,7 +190,12 @@ bool TFormPwiekszenie::Pokaz(const QString &sciezka, const QString &tytul, const
     // The picture is never shown larger than the screen: a bigger one is read at that size.
     const QScreen *ekran = screen();
     const QSize najwiekszy = ekran ? ekran->availableGeometry().size() * ekran->devicePixelRatio() : QSize();
-    const OdczytObrazu odczyt = OdczytajObraz(sciezka, najwiekszy);
+    OdczytObrazu odczyt;
+    {
+        // A large photo takes seconds to read, and may wait for its turn behind other pictures.
+        const TWaitCursor klepsydra;
+        runWhileWaiting([&] { odczyt = OdczytajObraz(sciezka, najwiekszy); }, Czekanie);
+    }
     AdvPicture1->ustawObraz(odczyt.obraz, odczyt.wlasny);
     // A picture too large to read is not handed on: the window says so, and its button still opens the file.
     if (odczyt.stan == OdczytObrazu::Stan::ZaDuzy) {

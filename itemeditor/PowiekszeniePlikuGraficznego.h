@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -56,6 +58,9 @@ public:
 
     // Prepares the window; true when a picture was loaded. The caller then shows the window.
     bool Pokaz(const QString &sciezka, const QString &tytul, const QString &opis);
+
+    // Keeps the windows painting while the picture is read on another thread; none: it is read on this one.
+    std::function<void()> Czekanie;
 
     QFrame *Panel1Tytul = nullptr;
     QLabel *PanelTytul = nullptr;

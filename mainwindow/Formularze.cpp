@@ -60,13 +60,15 @@ void polaczModulDanych()
     Ksiegozbior.Kolekcja->Czekanie = DM->Czekanie;
 }
 
-// The list's new, copy and edit commands open the item editor on their record.
+// The list's new, copy and edit commands open the item editor on their record; its picture window reads
+// the picture on another thread while the windows keep painting.
 void polaczEdytor()
 {
     ListDialogs::biezace().EdytorPozycji = [](TObiektQZ *obiekt, bool nowy) {
         FormDKsiazka->WczytajObiekt(obiekt, nowy);
         return Prompts::current().exec(*FormDKsiazka) == QDialog::Accepted;
     };
+    FormPwiekszenie->Czekanie = DM->Czekanie;
 }
 
 // The list's CSV import command opens the import dialog.

@@ -10,6 +10,8 @@
 #include "itemeditor/RysowanieZdjec.h"
 #include "mainwindow/ListDialogs.h"
 #include "mainwindow/TFormPytanie.h"
+#include "platform/BudzetDekodowania.h"
+#include "platform/CzytanieObrazow.h"
 #include "support/CatalogueFixtures.h"
 #include "support/DuzyJpeg.h"
 #include "support/JpegTestowy.h"
@@ -33,6 +35,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -523,6 +529,41 @@ private slots:
         wybierz(1);
         FormDKsiazka->BitBtnPowieksz->click();
         QCOMPARE(shell->opened, QStringList{QUrl::fromLocalFile(sciezka("b.jpg")).toString(QUrl::FullyEncoded)});
+        FormPwiekszenie->close();
+    }
+
+    // The picture window reads its picture on another thread, under the wait cursor, while the windows keep
+    // painting: here the reading waits for its turn behind decodings that hold the whole budget until then.
+    void pictureWindowReadsWhileTheWindowsPaint()
+    {
+        zapiszObraz(sciezka("a.jpg"), {300, 200});
+        otworzZdjeciami(1);
+        wybierz(0);
+        QList<int> kursory;
+        std::atomic<bool> czekano = false;
+        FormPwiekszenie->Czekanie = [&] {
+            const QCursor *c = QGuiApplication::overrideCursor();
+            kursory << (c ? int(c->shape()) : -1);
+            czekano = true;
+        };
+        BudzetDekodowania &budzet = BudzetObrazow();
+        budzet.zajmij(LimitPamieciObrazu);
+        // Read on this thread instead, the picture would wait here for good: its turn comes after 5 s then.
+        std::thread zwolnienie([&] {
+            for (int i = 0; i < 500 && !czekano; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            budzet.zwolnij(LimitPamieciObrazu);
+        });
+        FormDKsiazka->BitBtnPowieksz->click();
+        zwolnienie.join();
+        FormPwiekszenie->Czekanie = nullptr;
+
+        QVERIFY(!kursory.isEmpty());
+        for (int k : std::as_const(kursory))
+            QCOMPARE(k, int(Qt::WaitCursor));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(FormPwiekszenie->isVisible());
+        QCOMPARE(FormPwiekszenie->AdvPicture1->obraz().size(), QSize(300, 200));
         FormPwiekszenie->close();
     }
 
