@@ -136,6 +136,45 @@ std::shared_ptr<const ReportPicture> smallPicture()
     return ReportPicture::fromJpeg(jpeg);
 }
 
+// A body written as "kind text; kind text; ...": "heading" (style 6) and "title" (style 9) keep with what
+// follows, "line" does not, "page" is a line that starts a page, "picture" a picture, "table R C H" a table of
+// R rows, C columns and H heading rows whose cells read "row.column", "cell" a table whose cell holds a heading.
+ReportDocument bodyOf(const QString &items)
+{
+    ReportDocument doc;
+    for (const QString &item : items.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList words = item.trimmed().split(u' ');
+        const QString &kind = words.front();
+        const QString text = words.mid(1).join(u' ');
+        if (kind == u"heading" || kind == u"cell") {
+            doc.body.addParagraph(text, 2, 6);
+        } else if (kind == u"title") {
+            doc.body.addParagraph(text, 1, 9);
+        } else if (kind == u"line" || kind == u"page") {
+            doc.body.addParagraph(text, 0, 2);
+            doc.body.items.back().pageBreakBefore = kind == u"page";
+        } else if (kind == u"picture") {
+            doc.body.addPicture(smallPicture(), 1);
+        }
+        if (kind == u"cell") {
+            auto table = std::make_shared<ReportTable>(2, 1);
+            table->cell(0, 0).content.items.push_back(doc.body.items.back());
+            doc.body.items.pop_back();
+            table->cell(1, 0).content.addParagraph(QStringLiteral("pod"), 0, 2);
+            doc.body.addTable(table);
+        } else if (kind == u"table") {
+            auto table = std::make_shared<ReportTable>(words.value(1).toInt(), words.value(2).toInt());
+            table->headerRows = words.value(3).toInt();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c)
+                    table->cell(r, c).content.addParagraph(QStringLiteral("%1.%2").arg(r).arg(c), 0, 7);
+            }
+            doc.body.addTable(table);
+        }
+    }
+    return doc;
+}
+
 // Whether every number of the RTF's table cells fits its cell on one line in the face and size the file names
 // for it, and that face is the one installed; an empty text when all do, else what does not. Counts the
 // numbers and gives the right edge of the widest row, in twips.
@@ -357,6 +396,39 @@ private slots:
         QCOMPARE(sizes.size(), 15);
         QVERIFY2(sizes.front() < normal, qPrintable(QString::number(sizes.front())));
         QCOMPARE(sizes.back(), normal);
+    }
+
+    // A heading of the body is kept with the next paragraph, and so are the heading rows of a table below it with
+    // the table's first row; nothing else is, nor is a heading before a page break, at the end or in a cell.
+    void rtfHeadingsKeepWithNext_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("heading before lines") << "line a; heading Uwagi:; line b; line c" << QStringList{"Uwagi:\n"};
+        QTest::newRow("title before a table") << "title 1) T; table 2 2 0" << QStringList{"1) T\n"};
+        QTest::newRow("one heading above another")
+            << "title 2) T; heading Recenzje:; line r" << QStringList{"2) T\n", "Recenzje:\n"};
+        QTest::newRow("heading before a picture") << "heading Zdjęcia:; picture" << QStringList{"Zdjęcia:\n"};
+        QTest::newRow("heading above a table's headings")
+            << "heading H; table 4 2 2" << QStringList{"H\n", "0.0|", "0.1|", "1.0|", "1.1|"};
+        QTest::newRow("table of headings only") << "heading H; table 1 2 1" << QStringList{"H\n"};
+        QTest::newRow("table's headings without a heading above") << "line a; table 3 2 1" << QStringList();
+        QTest::newRow("heading before a page break") << "heading H; page b" << QStringList();
+        QTest::newRow("heading at the end") << "line a; heading H" << QStringList();
+        QTest::newRow("heading in a cell") << "cell w; line a" << QStringList();
+    }
+
+    void rtfHeadingsKeepWithNext()
+    {
+        QFETCH(QString, body);
+        const QByteArray rtf = RtfWriter::toRtf(bodyOf(body));
+        QStringList kept;
+        for (const QByteArray &line : rtf.split('\n')) {
+            if (line.contains("\\keepn"))
+                kept << readRtf(line).text;
+        }
+        QTEST(kept, "kept");
+        QCOMPARE(readRtf(rtf).words.value(QStringLiteral("keepn")), kept.size());
     }
 
     void rtfSavedWholeOrNotAtAll()

@@ -1,8 +1,10 @@
 #include "core/TObiektQZ.h"
 #include "core/Zmienneglobalne.h"
 #include "mainwindow/Formularze.h"
+#include "reports/TFormRaportOsobySzczegoly.h"
 #include "reports/TFormRaportStatystyka.h"
 #include "reports/TfrmPreview.h"
+#include "reports/document/RtfWriter.h"
 #include "support/CatalogueFixtures.h"
 #include "support/RecordingShell.h"
 #include "support/ReportDialogs.h"
@@ -15,6 +17,8 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +40,29 @@ QStringList printedLines(const QList<PrintedWord> &words)
     for (const auto &line : std::as_const(lines))
         out << QStringList(line.values()).join(u' ');
     return out;
+}
+
+// The lines of the PDF that match the heading and do not stand on one page with the lines that follow them
+// (as many as given); counts the headings.
+QStringList headingsApart(const QString &pdf, const QRegularExpression &heading, int following, int &headings)
+{
+    QMap<std::pair<int, int>, QMap<double, QString>> byHeight;
+    for (const PrintedWord &w : TestSupport::printedWords(pdf))
+        byHeight[{w.page, qRound(w.box.bottom() * 2)}].insert(w.box.left(), w.text);
+    QList<std::pair<int, QString>> lines;   // in reading order, with their pages
+    for (auto it = byHeight.cbegin(); it != byHeight.cend(); ++it)
+        lines.push_back({it.key().first, QStringList(it.value().values()).join(u' ')});
+    headings = 0;
+    QStringList apart;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!heading.match(lines[i].second).hasMatch())
+            continue;
+        ++headings;
+        const qsizetype last = std::min(i + following, lines.size() - 1);
+        if (lines[last].first != lines[i].first)
+            apart << QStringLiteral("\"%1\" on page %2").arg(lines[i].second).arg(lines[i].first);
+    }
+    return apart;
 }
 
 QString missingFrom(const QStringList &lines, const QStringList &values)
@@ -163,6 +190,68 @@ private slots:
             + QStringList{FormatujKwote(priceTotal).trimmed(), FormatujKwote(valuationTotal).trimmed()};
         const QString missing = missingFrom(printedLines(TestSupport::printedWords(pdf)), values);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not whole: ") + missing));
+    }
+
+    // The detailed report, one book after another, of books whose notes and reviews run to different lengths,
+    // so that page ends fall at every place of a book: no heading (a book's title, "Uwagi:", "Recenzje:")
+    // stands last on a page, away from the first line below it.
+    void detailedReportHeadingsKeepWithWhatFollowsInLibreOffice()
+    {
+        for (TObiektQZ *o : katalog.Obiekty()) {
+            const int n = o->Numer;
+            QStringList notes;
+            for (int line = 0; line <= n % 7; ++line)
+                notes << QStringLiteral("Notatka %1 do książki nr %2").arg(line + 1).arg(n);
+            o->UstawWartosc(31, notes.join(QStringLiteral("\r\n")));
+            o->UstawWartosc(32, n % 3 ? QString() : QStringLiteral("Recenzja książki nr %1").arg(n));
+        }
+        const auto clearNotes = qScopeGuard([this] {
+            for (TObiektQZ *o : katalog.Obiekty()) {
+                o->UstawWartosc(31, QString());
+                o->UstawWartosc(32, QString());
+            }
+        });
+        const QString pdf = exported([] {
+            TFormRaportOsobySzczegoly &d = *FormRaportOsobySzczegoly;
+            d.RadioButtonZbiorczyDlaWybranej->setChecked(true);
+            d.CheckBoxNowaStrona->setChecked(false);
+            d.BitBtn2->click();
+        }, QStringLiteral("szczegolowy.rtf"));
+        QVERIFY(!pdf.isEmpty());
+        int headings = 0;
+        const QStringList apart = headingsApart(
+            pdf, QRegularExpression(QStringLiteral("^(\\d+\\) Przygody Tomka|Uwagi:$|Recenzje:$)")), 1, headings);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QStringLiteral("; "))));
+        QCOMPARE(headings, 60 + 60 + 20);
+    }
+
+    // A heading above a table with a heading row, after lines of different counts: the heading, the table's
+    // heading row and its first row stand on one page.
+    void headingAboveTableHeadingsKeepsWithFirstRowInLibreOffice()
+    {
+        ReportDocument doc;
+        for (int j = 0; j < 120; ++j) {
+            for (int line = 0; line <= j % 9; ++line)
+                doc.body.addParagraph(QStringLiteral("Wiersz %1 przed tabelą %2").arg(line + 1).arg(j), 0, 2);
+            doc.body.addParagraph(QStringLiteral("Tabela %1").arg(j), 2, 6);
+            auto table = std::make_shared<ReportTable>(3, 2);
+            table->headerRows = 1;
+            table->cellBorderWidth = 1;
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 2; ++c)
+                    table->cell(r, c).content.addParagraph(QStringLiteral("Wiersz %1.%2").arg(r).arg(c), 0, 7);
+            }
+            doc.body.addTable(table);
+        }
+        const QString path = dir.filePath(QStringLiteral("tabele.rtf"));
+        QVERIFY(RtfWriter::save(doc, path));
+        QString error;
+        const QString pdf = TestSupport::convertedByLibreOffice(path, dir.path(), profile.path(), &error);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+        int headings = 0;
+        const QStringList apart = headingsApart(pdf, QRegularExpression(QStringLiteral("^Tabela \\d+$")), 2, headings);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QStringLiteral("; "))));
+        QCOMPARE(headings, 120);
     }
 };
 

@@ -96,10 +96,15 @@ public:
     {
         header();
         const int width = m_page.printArea().width();
-        for (const ReportItem &item : m_document.body.items) {
+        const std::vector<ReportItem> &items = m_document.body.items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const ReportItem &item = items[i];
             if (item.pageBreakBefore && item.kind != ReportItem::Kind::Paragraph)
                 m_out += "\\pard\\plain\\page\\par\n";
-            writeItem(item, width, 0, item.pageBreakBefore);
+            if (item.kind == ReportItem::Kind::Table)
+                table(item, width, 1, i > 0 && keepsWithNext(i - 1) ? rowsBeforeFirst(*item.table) : 0);
+            else
+                writeItem(item, width, 0, item.pageBreakBefore, keepsWithNext(i));
         }
         m_out += "}\n";
         return std::move(m_out);
@@ -184,8 +189,25 @@ private:
         return c;
     }
 
+    // A heading of the body stays on the page of what follows it, as the report pages it: not before an item
+    // that starts a page of its own, and not inside a table.
+    bool keepsWithNext(size_t index) const
+    {
+        const std::vector<ReportItem> &items = m_document.body.items;
+        const ReportItem &item = items[index];
+        return item.kind == ReportItem::Kind::Paragraph && index + 1 < items.size()
+            && !items[index + 1].pageBreakBefore
+            && ReportStyleSheet::standard().paragraphStyle(item.paragraphStyle).keepWithNext;
+    }
+
+    // The heading rows above a table's first row, which go with it and with a heading above the table.
+    static int rowsBeforeFirst(const ReportTable &table)
+    {
+        return table.headerRows < table.rowCount() ? std::max(table.headerRows, 0) : 0;
+    }
+
     // Paragraph properties: \pard, the style and, inside a table, the nesting depth.
-    void startParagraph(int style, int depth, bool pageBreak)
+    void startParagraph(int style, int depth, bool pageBreak, bool keepWithNext = false)
     {
         m_out += "\\pard\\plain";
         if (style >= 0)
@@ -197,19 +219,21 @@ private:
         }
         if (pageBreak)
             m_out += "\\pagebb";
+        if (keepWithNext)
+            m_out += "\\keepn";
         m_out += ' ';
     }
 
-    void writeItem(const ReportItem &item, int width, int depth, bool pageBreak = false)
+    void writeItem(const ReportItem &item, int width, int depth, bool pageBreak = false, bool keepWithNext = false)
     {
         switch (item.kind) {
         case ReportItem::Kind::Paragraph:
-            startParagraph(item.paragraphStyle, depth, pageBreak);
+            startParagraph(item.paragraphStyle, depth, pageBreak, keepWithNext);
             m_out += '{' + textControls(item.textStyle) + ' ' + RtfWriter::escape(item.text) + '}';
             m_out += "\\par\n";
             return;
         case ReportItem::Kind::Picture:
-            startParagraph(item.paragraphStyle, depth, pageBreak);
+            startParagraph(item.paragraphStyle, depth, pageBreak, keepWithNext);
             picture(item, width);
             m_out += "\\par\n";
             return;
@@ -273,7 +297,8 @@ private:
         return qlonglong(std::floor(pixels * TwipsPerPixel * m_scale));
     }
 
-    void table(const ReportItem &item, int width, int depth)
+    // keptRows: the rows at the top kept with the row below them (every paragraph of theirs kept with the next).
+    void table(const ReportItem &item, int width, int depth, int keptRows = 0)
     {
         const ReportTable &t = *item.table;
         const ReportLayout::TableGeometry g = m_layout.tableColumns(t, width);
@@ -295,12 +320,12 @@ private:
                 const bool endsWithText = !content.items.empty()
                     && content.items.back().kind != ReportItem::Kind::Table;
                 for (size_t i = 0; i < content.items.size(); ++i) {
-                    writeItem(content.items[i], inner, depth);
+                    writeItem(content.items[i], inner, depth, false, r < keptRows);
                     if (i + 1 == content.items.size() && endsWithText)
                         m_out.chop(5);   // the "\par\n" of the cell's last paragraph
                 }
                 if (!endsWithText)
-                    startParagraph(-1, depth, false);
+                    startParagraph(-1, depth, false, r < keptRows);
                 m_out += nested ? "\\nestcell\n" : "\\cell\n";
             }
             if (nested)

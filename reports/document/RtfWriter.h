@@ -7,9 +7,10 @@
 #include <QString>
 
 // The report document as RTF: the styles' fonts and colours, paragraphs, tables with cells that hold
-// paragraphs, pictures or nested tables, JPEG pictures and page breaks. Text is Windows-1250 (\'hh);
-// characters outside it are written as \uN, and \, {, } and control characters are escaped, so no
-// text of the catalogue can become an RTF command.
+// paragraphs, pictures or nested tables, JPEG pictures and page breaks; a heading is kept with the paragraph,
+// picture or table row below it (a table's heading rows with its first row), as the pages keep it. Text is
+// Windows-1250 (\'hh); characters outside it are written as \uN, and \, {, } and control characters are
+// escaped, so no text of the catalogue can become an RTF command.
 namespace RtfWriter {
 
 QByteArray toRtf(const ReportDocument &document, const ReportPageSetup &page = ReportPageSetup());
