@@ -137,8 +137,9 @@ std::shared_ptr<const ReportPicture> smallPicture()
 }
 
 // A body written as "kind text; kind text; ...": "heading" (style 6) and "title" (style 9) keep with what
-// follows, "line" does not, "page" is a line that starts a page, "picture" a picture, "table R C H" a table of
-// R rows, C columns and H heading rows whose cells read "row.column", "cell" a table whose cell holds a heading.
+// follows, "line" does not, "page" is a line that starts a page, "picture" a picture, "table R C H r.c ..." a
+// table of R rows, C columns and H heading rows whose cells read "row.column" but for the empty ones listed,
+// "cell" a table whose cell holds a heading, "nested" a table whose cell holds a table with a heading row.
 ReportDocument bodyOf(const QString &items)
 {
     ReportDocument doc;
@@ -166,9 +167,19 @@ ReportDocument bodyOf(const QString &items)
             auto table = std::make_shared<ReportTable>(words.value(1).toInt(), words.value(2).toInt());
             table->headerRows = words.value(3).toInt();
             for (int r = 0; r < table->rowCount(); ++r) {
-                for (int c = 0; c < table->columnCount(); ++c)
-                    table->cell(r, c).content.addParagraph(QStringLiteral("%1.%2").arg(r).arg(c), 0, 7);
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QString cell = QStringLiteral("%1.%2").arg(r).arg(c);
+                    if (!words.mid(4).contains(cell))
+                        table->cell(r, c).content.addParagraph(cell, 0, 7);
+                }
             }
+            doc.body.addTable(table);
+        } else if (kind == u"nested") {
+            auto inner = std::make_shared<ReportTable>(2, 1);
+            inner->headerRows = 1;
+            inner->cell(0, 0).content.addParagraph(QStringLiteral("w"), 0, 7);
+            auto table = std::make_shared<ReportTable>(1, 1);
+            table->cell(0, 0).content.addTable(inner);
             doc.body.addTable(table);
         }
     }
@@ -411,6 +422,9 @@ private slots:
         QTest::newRow("heading before a picture") << "heading Zdjęcia:; picture" << QStringList{"Zdjęcia:\n"};
         QTest::newRow("heading above a table's headings")
             << "heading H; table 4 2 2" << QStringList{"H\n", "0.0|", "0.1|", "1.0|", "1.1|"};
+        QTest::newRow("empty cells of the headings and the first row")
+            << "heading H; table 3 2 2 1.0 2.1" << QStringList{"H\n", "0.0|", "0.1|", "|", "1.1|"};
+        QTest::newRow("heading above a table holding one") << "heading H; nested" << QStringList{"H\n"};
         QTest::newRow("table of headings only") << "heading H; table 1 2 1" << QStringList{"H\n"};
         QTest::newRow("table's headings without a heading above") << "line a; table 3 2 1" << QStringList();
         QTest::newRow("heading before a page break") << "heading H; page b" << QStringList();

@@ -207,7 +207,7 @@ private:
     }
 
     // Paragraph properties: \pard, the style and, inside a table, the nesting depth.
-    void startParagraph(int style, int depth, bool pageBreak, bool keepWithNext = false)
+    void startParagraph(int style, int depth, bool pageBreak, bool keepWithNext)
     {
         m_out += "\\pard\\plain";
         if (style >= 0)
@@ -224,7 +224,7 @@ private:
         m_out += ' ';
     }
 
-    void writeItem(const ReportItem &item, int width, int depth, bool pageBreak = false, bool keepWithNext = false)
+    void writeItem(const ReportItem &item, int width, int depth, bool pageBreak, bool keepWithNext)
     {
         switch (item.kind) {
         case ReportItem::Kind::Paragraph:
@@ -238,7 +238,7 @@ private:
             m_out += "\\par\n";
             return;
         case ReportItem::Kind::Table:
-            table(item, width, depth + 1);
+            table(item, width, depth + 1, 0);
             return;
         }
     }
@@ -298,7 +298,7 @@ private:
     }
 
     // keptRows: the rows at the top kept with the row below them (every paragraph of theirs kept with the next).
-    void table(const ReportItem &item, int width, int depth, int keptRows = 0)
+    void table(const ReportItem &item, int width, int depth, int keptRows)
     {
         const ReportTable &t = *item.table;
         const ReportLayout::TableGeometry g = m_layout.tableColumns(t, width);
