@@ -5,6 +5,7 @@
 // ("peak_MB": the kernel's high-water mark, reset before each run) and the memory before it ("before_MB").
 //   shelvio_bench_csv_huge [Google Benchmark flags]
 #include "bench/BenchProgram.h"
+#include "bench/ResidentMemory.h"
 #include "core/CzytnikCSV.h"
 #include "core/DGBaza.h"
 #include "core/ImportCSV.h"
@@ -27,24 +28,6 @@ namespace {
 constexpr qsizetype megabytes50 = 50 * 1000 * 1000;
 
 QTemporaryDir *folder = nullptr;
-
-// The resident memory's figure of /proc/self/status ("VmRSS" or "VmHWM") in megabytes.
-double residentMegabytes(const std::string &key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stod(line.substr(key.size() + 1)) / 1024.0;
-    }
-    return 0;
-}
-
-// Starts the high-water mark of the resident memory afresh.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Polish prose in UTF-8 of about that many bytes, with commas and line breaks as asked but never a ';'.
 QByteArray prose(qsizetype bytes, bool lineBreaks)
@@ -112,13 +95,13 @@ void measured(benchmark::State &state, const std::function<void()> &run)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const double before = residentMegabytes("VmRSS");
-        resetPeak();
+        const double before = statusMegabytes("VmRSS");
+        resetPeakMegabytes();
         state.ResumeTiming();
         run();
         state.PauseTiming();
         state.counters["before_MB"] = before;
-        state.counters["peak_MB"] = residentMegabytes("VmHWM");
+        state.counters["peak_MB"] = statusMegabytes("VmHWM");
         state.ResumeTiming();
     }
 }

@@ -8,6 +8,7 @@
 //   shelvio_bench_large_photos [Google Benchmark flags]
 #include "bench/BenchProgram.h"
 #include "bench/CatalogueGenerator.h"
+#include "bench/ResidentMemory.h"
 #include "bench/TableReporter.h"
 #include "bench/ThreadPinger.h"
 #include "core/Zmienneglobalne.h"
@@ -40,17 +41,6 @@ QTemporaryDir *folder = nullptr;
 TObiektyQZ &katalog()
 {
     return *Ksiegozbior.Kolekcja;
-}
-
-double statusMegabytes(const std::string &key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stod(line.substr(key.size() + 1)) / 1024.0;
-    }
-    return 0;
 }
 
 QString zdjecie(int bok)
@@ -89,7 +79,7 @@ void measure(benchmark::State &state, const std::function<void()> &step, const s
     double peak = 0;
     double before = 0;
     for (auto _ : state) {
-        std::ofstream("/proc/self/clear_refs") << "5";
+        resetPeakMegabytes();
         before = statusMegabytes("VmRSS");
         pinger->start();
         const auto started = std::chrono::steady_clock::now();
